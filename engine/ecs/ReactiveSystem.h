@@ -26,7 +26,8 @@
 //   4. Execute(buffer) when the buffer is not empty;
 //   5. every buffered entity is released and the buffer emptied.
 // Step 5 also happens when Filter or Execute(buffer) throws: the batch is dropped, not retried,
-// and the exception propagates.
+// and the exception propagates. Filter only reads (it runs while the collection is walked);
+// entities changed during Execute(buffer) are collected for the next step.
 
 #include <memory>
 #include <string>

@@ -52,6 +52,18 @@ TEST(Context, DestroyRemovesEveryComponentWithNotificationsBeforeTheEntityLeaves
   EXPECT_THROW(context.DestroyEntity(entity), EcsError);
 }
 
+TEST(Context, ThrowingObserverDoesNotKeepTheChangeFromLaterGroups) {
+  TestContext context;
+  context.GetGroup(TestMatcher::Position()).OnEntityAdded.Subscribe([](auto&&...) {
+    throw EcsError("refused", "by the first group's observer");
+  });
+  auto collector = context.CreateCollector(AllOf({L::Position}).NoneOf({L::Marked}));
+  TestEntity* entity = context.CreateEntity();
+  EXPECT_THROW(entity->AddPosition(1, 1), EcsError);
+  EXPECT_TRUE(entity->hasPosition());
+  EXPECT_EQ(collector->count(), 1u);
+}
+
 TEST(Context, DestroyedEntityIsReusedOnlyWhenNoOwnerRetainsIt) {
   TestContext context;
   const int owner = 0;
