@@ -324,6 +324,7 @@ std::string EmitEntityHeader(const ContextDescription& ctx, const std::vector<Sh
   return Fill(std::string(Banner) + R"(#pragma once
 
 #include "engine/ecs/Entity.h"
+#include "model/generated/$Ctx$ComponentsLookup.h"
 #include "model/generated/Components.h"
 #include "model/generated/EntityInterfaces.h"
 $ListenersInclude$
