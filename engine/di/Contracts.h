@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace Engine::Di {
 // `Inject` lists the constructor's parameter types in order. Each parameter is filled from the
 // binding's WithArguments when one of exactly that type is left, else from the container:
 // std::shared_ptr<I> resolves I, std::vector<std::shared_ptr<I>> resolves every I of the asking
-// container, and any other type V resolves V and copies it. A class without `Inject` is built
+// container, std::optional<V> resolves V when something binds it and is empty otherwise, and any
+// other type V resolves V and copies it. A class without `Inject` is built
 // with its default constructor.
 template <class... TContracts>
 struct Contracts {};
@@ -58,6 +60,13 @@ template <class T>
 struct IsSharedPtrVector : std::false_type {};
 template <class T>
 struct IsSharedPtrVector<std::vector<std::shared_ptr<T>>> : std::true_type {
+    using element = T;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
     using element = T;
 };
 

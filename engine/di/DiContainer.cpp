@@ -66,6 +66,11 @@ std::shared_ptr<Detail::BindStatement> DiContainer::NewStatement(std::vector<Det
     return statement;
 }
 
+void DiContainer::Unbind(const std::type_info& contract) {
+    ThrowIfDisposed(TypeName(contract));
+    byContract_.erase(std::type_index(contract));
+}
+
 int DiContainer::ExecutionOrderOf(std::type_index concrete) const {
     for (const DiContainer* c = this; c != nullptr; c = c->parent_.get()) {
         auto it = c->executionOrders_.find(concrete);

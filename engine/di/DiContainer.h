@@ -234,6 +234,14 @@ public:
         return Binder<std::tuple_element_t<0, std::tuple<TContracts...>>, TContracts...>(std::move(statement));
     }
 
+    // Removes this container's bindings of T (the parent's stay), then binds T afresh.
+    template <class T>
+    Binder<T, T> Rebind() {
+        Unbind(typeid(T));
+        return Bind<T>();
+    }
+    void Unbind(const std::type_info& contract);
+
     // Binds T to every contract of its Contracts list, built from its Inject list.
     template <class T>
     auto BindInterfacesTo() {
@@ -365,6 +373,9 @@ A DiContainer::Argument(Detail::ArgList& arguments, std::vector<bool>& used) {
         return Resolve<typename Detail::IsSharedPtr<A>::element>();
     } else if constexpr (Detail::IsSharedPtrVector<A>::value) {
         return ResolveAll<typename Detail::IsSharedPtrVector<A>::element>();
+    } else if constexpr (Detail::IsOptional<A>::value) {
+        auto found = TryResolve<typename Detail::IsOptional<A>::element>();
+        return found ? A(*found) : A();
     } else {
         return *Resolve<A>();
     }

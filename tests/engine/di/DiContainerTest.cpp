@@ -271,3 +271,30 @@ TEST(Container, DisposedContainerRefusesToResolve) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OptionalUser {
+    using Inject = Engine::Di::Inject<std::optional<int>>;
+    explicit OptionalUser(std::optional<int> v) : value(v) {}
+    std::optional<int> value;
+};
+
+TEST(Container, OptionalParameterIsEmptyWhenNothingBindsIt) {
+    DiContainer c;
+    EXPECT_FALSE(c.Instantiate<OptionalUser>()->value.has_value());
+    c.Bind<int>().FromInstance(std::make_shared<int>(7));
+    EXPECT_EQ(c.Instantiate<OptionalUser>()->value, 7);
+}
+
+TEST(Container, RebindReplacesOnlyTheLocalBinding) {
+    auto project = std::make_shared<DiContainer>();
+    project->Bind<int>().FromInstance(std::make_shared<int>(1));
+    DiContainer scene(project);
+    scene.Bind<int>().FromInstance(std::make_shared<int>(2));
+    scene.Rebind<int>().FromInstance(std::make_shared<int>(3));
+    EXPECT_EQ(*scene.Resolve<int>(), 3);
+    EXPECT_EQ(*project->Resolve<int>(), 1);
+}
+
+}  // namespace

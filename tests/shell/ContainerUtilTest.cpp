@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/di/DiContainer.h"
+#include "shell/ContainerBindExtensions.h"
+#include "shell/GizmoRenderableManager.h"
+#include "shell/LateFixedManager.h"
+
+namespace {
+
+using namespace ContainerUtil;
+using Engine::Di::DiContainer;
+using Log = std::vector<std::string>;
+
+struct Step : ILateFixed, IGizmoRenderable {
+    Step(std::string n, Log& l) : name(std::move(n)), log(l) {}
+    void LateFixed() override { log.push_back(name); }
+    void GizmoRender() override {
+        if (name == "broken") throw std::runtime_error("no camera");
+        log.push_back(name);
+    }
+    std::string name;
+    Log& log;
+};
+struct Early : Step {
+    using Step::Step;
+};
+struct EarlyDerived : Early {
+    using Early::Early;
+};
+
+TEST(LateFixedManager, OrdersByTheTypePriorityTiesInTheOrderGiven) {
+    Log log;
+    auto a = std::make_shared<Step>("a", log);
+    auto early = std::make_shared<EarlyDerived>("early", log);
+    auto b = std::make_shared<Step>("b", log);
+    auto late = std::make_shared<Step>("late", log);
+    LateFixedManager manager({a, early, b, late}, LateFixedManager::Priorities{TypePriority<ILateFixed>::Of<Early>(-5)});
+    manager.OnLateFixed();
+    EXPECT_EQ(log, (Log{"early", "a", "b", "late"}));
+}
+
+TEST(LateFixedManager, DisagreeingPrioritiesForOneObjectFail) {
+    Log log;
+    auto early = std::make_shared<EarlyDerived>("early", log);
+    EXPECT_THROW(LateFixedManager({early}, LateFixedManager::Priorities{TypePriority<ILateFixed>::Of<Early>(-5),
+                                                                       TypePriority<ILateFixed>::Of<EarlyDerived>(3)}),
+                 Engine::Di::DiException);
+}
+
+TEST(GizmoRenderableManager, DrawerFailureIsRethrownNamingTheDrawer) {
+    Log log;
+    DiContainer c;
+    c.Bind<IGizmoRenderable>().FromInstance(std::make_shared<Step>("first", log));
+    c.Bind<IGizmoRenderable>().FromInstance(std::make_shared<Early>("broken", log));
+    c.Bind<GizmoRenderableManager>().AsSingle();
+    try {
+        c.Resolve<GizmoRenderableManager>()->OnDrawGizmos();
+        FAIL() << "no error";
+    } catch (const Engine::Di::DiException& e) {
+        EXPECT_NE(std::string(e.what()).find("Early"), std::string::npos) << e.what();
+        EXPECT_THROW(std::rethrow_if_nested(e), std::runtime_error);
+    }
+    EXPECT_EQ(log, (Log{"first"}));
+}
+
+TEST(RebindValue, FactoryResultReplacesTheDefaultUnlessEmpty) {
+    struct Factory : Engine::Di::IFactory<std::string> {
+        std::shared_ptr<std::string> result;
+        std::shared_ptr<std::string> Create() override { return result; }
+    };
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        DiContainer c;
+        c.Bind<std::string>().FromInstance(std::make_shared<std::string>("default"));
+        auto factory = std::make_shared<Factory>();
+        if (!empty) factory->result = std::make_shared<std::string>("made");
+        RebindValue<std::string>(c, factory);
+        EXPECT_EQ(*c.Resolve<std::string>(), empty ? "default" : "made");
+    }
+}
+
+}  // namespace
