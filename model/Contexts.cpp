@@ -34,14 +34,12 @@ Contexts& Contexts::sharedInstance() {
 
 void Contexts::sharedInstance(std::unique_ptr<Contexts> root) { _sharedInstance = std::move(root); }
 
-std::array<Contexts::AnyContext, 4> Contexts::allContexts() {
+std::array<Engine::Ecs::IContext*, 4> Contexts::allContexts() {
   return {_action.get(), _game.get(), _input.get(), _signal.get()};
 }
 
 void Contexts::Reset() {
-  for (const AnyContext& context : allContexts()) {
-    std::visit([](auto* each) { each->Reset(); }, context);
-  }
+  for (Engine::Ecs::IContext* context : allContexts()) context->Reset();
 }
 
 void Contexts::InitializeEntityIndices() {

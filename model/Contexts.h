@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <variant>
 
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
@@ -14,10 +13,6 @@
 // the game scene resets it when it ends, and groups and indices survive the reset.
 class Contexts {
  public:
-  // One of the four contexts. The framework's contexts share no base class, so the list of all
-  // of them holds each by its own type.
-  using AnyContext = std::variant<ActionContext*, GameContext*, InputContext*, SignalContext*>;
-
   // Names of the Game context's entity indices.
   static constexpr const char* CardKey = "CardKey";
   static constexpr const char* Owner = "Owner";
@@ -41,7 +36,7 @@ class Contexts {
   [[nodiscard]] SignalContext& signal() noexcept { return *_signal; }
 
   // A new list: action, game, input, signal.
-  [[nodiscard]] std::array<AnyContext, 4> allContexts();
+  [[nodiscard]] std::array<Engine::Ecs::IContext*, 4> allContexts();
 
   // Resets the four contexts in the order of allContexts.
   void Reset();

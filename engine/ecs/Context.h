@@ -40,6 +40,7 @@
 #include "engine/ecs/FirstException.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/GroupEvent.h"
+#include "engine/ecs/IContext.h"
 #include "engine/ecs/IEntityIndex.h"
 #include "engine/ecs/Log.h"
 #include "engine/ecs/Matcher.h"
@@ -48,7 +49,7 @@
 namespace Engine::Ecs {
 
 template <class TEntity>
-class Context : private IEntityOwner {
+class Context : public IContext, private IEntityOwner {
   static_assert(std::is_base_of_v<Entity, TEntity>, "a context's entity class derives from Entity");
   static_assert(std::is_default_constructible_v<TEntity>, "the context makes its entities without arguments");
 
@@ -77,11 +78,11 @@ class Context : private IEntityOwner {
     indices_.clear();
   }
 
-  [[nodiscard]] const ContextInfo& contextInfo() const noexcept { return info_; }
-  [[nodiscard]] const std::string& ToString() const noexcept { return info_.name; }
-  [[nodiscard]] int totalComponents() const noexcept { return totalComponents_; }
+  [[nodiscard]] const ContextInfo& contextInfo() const noexcept override { return info_; }
+  [[nodiscard]] const std::string& ToString() const noexcept override { return info_.name; }
+  [[nodiscard]] int totalComponents() const noexcept override { return totalComponents_; }
   [[nodiscard]] int creationIndex() const noexcept { return creationIndex_; }
-  [[nodiscard]] std::size_t count() const noexcept { return entities_.Count(); }
+  [[nodiscard]] std::size_t count() const noexcept override { return entities_.Count(); }
   [[nodiscard]] std::size_t reusableEntitiesCount() const noexcept { return reusable_.size(); }
   [[nodiscard]] std::size_t retainedEntitiesCount() const noexcept { return retained_.Count(); }
   [[nodiscard]] bool HasEntity(TEntity* entity) const { return entities_.Contains(entity); }
@@ -128,7 +129,7 @@ class Context : private IEntityOwner {
   // The context's own array of its live entities, rebuilt only after a change.
   [[nodiscard]] const std::vector<TEntity*>& GetEntities() { return array_.Get(entities_); }
 
-  void DestroyAllEntities() {
+  void DestroyAllEntities() override {
     std::vector<TEntity*> all;
     GetEntities(all);
     FirstException errors;
@@ -140,9 +141,9 @@ class Context : private IEntityOwner {
     errors.Rethrow();
   }
 
-  void ResetCreationIndex() noexcept { creationIndex_ = startCreationIndex_; }
+  void ResetCreationIndex() noexcept override { creationIndex_ = startCreationIndex_; }
 
-  void Reset() {
+  void Reset() override {
     DestroyAllEntities();
     ResetCreationIndex();
     OnEntityCreated.Clear();

@@ -15,6 +15,7 @@ struct TriggerOnEvent;
 enum class GroupEvent;
 template <class T, class Hash, class Eq> class OrderedSet;
 template <class... Args> class Event;
+class IContext;
 template <class TEntity> class Context;
 template <class TEntity> class Group;
 template <class TEntity> class Collector;

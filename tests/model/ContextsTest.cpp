@@ -14,14 +14,6 @@ using Core::Cards::ECardRank;
 using Core::Cards::ECardSuit;
 using Utils::Uid;
 
-namespace {
-
-std::string ContextName(const Contexts::AnyContext& context) {
-  return std::visit([](auto* each) { return each->ToString(); }, context);
-}
-
-}  // namespace
-
 TEST(Contexts, SharedInstanceIsMadeOnceWithFourNamedContexts) {
   Contexts& root = Contexts::sharedInstance();
   EXPECT_EQ(&Contexts::sharedInstance(), &root);
@@ -33,10 +25,10 @@ TEST(Contexts, SharedInstanceIsMadeOnceWithFourNamedContexts) {
   const auto all = root.allContexts();
   for (std::size_t i = 0; i < all.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    EXPECT_EQ(ContextName(all[i]), cases[i].name);
-    EXPECT_EQ(std::visit([](auto* each) { return each->totalComponents(); }, all[i]), cases[i].total);
+    EXPECT_EQ(all[i]->ToString(), cases[i].name);
+    EXPECT_EQ(all[i]->totalComponents(), cases[i].total);
   }
-  EXPECT_EQ(std::get<GameContext*>(all[1]), &root.game());
+  EXPECT_EQ(all[1], &root.game());
 }
 
 TEST(Contexts, ResetGoesActionGameInputSignal) {
