@@ -189,6 +189,14 @@ TEST_F(FrameLoopTest, TweenStartedInAFrameFirstMovesInTheNext) {
     EXPECT_NEAR(t.position().x, 10.0f, 1e-4f);
 }
 
+TEST_F(FrameLoopTest, RotationTweenEndsAtTheEngineEulerRotation) {
+    Transform& t = engine.CreateObject("card").transform();
+    const Vector3 flipAndTilt(30, 180, 90);
+    TweenTargets::LocalRotate(t, flipAndTilt, 0.1f);
+    harness.StepFrames(5);
+    EXPECT_TRUE(Approximately(t.localRotation(), Euler(flipAndTilt)));
+}
+
 TEST_F(FrameLoopTest, TweenOnADestroyedObjectEndsWithoutTouchingIt) {
     SceneObject& card = engine.CreateObject("card");
     bool completed = false;
