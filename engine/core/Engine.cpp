@@ -4,6 +4,7 @@
 #include "engine/core/NullAudioBackend.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Context.h"
+#include "engine/ecs/Log.h"
 #include "engine/rx/MainThreadScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -46,6 +47,8 @@ Engine::Engine(EngineOptions options)
       scheduler_(std::make_shared<Rx::MainThreadScheduler>()),
       tweens_(std::make_shared<Tween::TweenManager>()) {
     Log::BindMainThread();
+    // What the entity framework reports instead of throwing (retained entities at a reset).
+    Ecs::SetLogSink([](std::string_view line) { Log::Warning(std::string(line)); });
     scenes_.SetAssets(&assets_);
     assets_.SetTypeLoader<AudioClip>([this](std::string_view path) { return audio_.backend().LoadClip(path); });
     // The static timer and tween functions of the layers below start on these.
@@ -56,6 +59,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    Ecs::SetLogSink(nullptr);
     if (Rx::MainThreadScheduler::Default() == scheduler_) Rx::MainThreadScheduler::SetDefault(nullptr);
     if (Tween::TweenManager::Default() == tweens_) Tween::TweenManager::SetDefault(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/ecs/Log.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,10 @@ TEST(Log, ExceptionKeepsItsMessageAndCarriesStackText) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].message, "[SpawnService] Can't instantiate entity with uid: 7");
     EXPECT_NE(logged[0].stackTrace.find("std::runtime_error"), std::string::npos);
+}
+
+TEST(Log, EntityFrameworkReportsArriveAsWarnings) {
+    TestSupport::EngineHarness harness;
+    Engine::Ecs::Log("[Context] Game still has 2 retained entities");
+    EXPECT_TRUE(harness.log().Contains(LogType::Warning, "[Context] Game still has 2 retained entities"));
 }
