@@ -28,7 +28,7 @@ void Behaviour::Refresh() {
         world.Guard([this] { Awake(); });
         if (isDestroyed()) return;
     }
-    const bool now = active && enabled_ && awoken_ && !world.IsPendingDestroy(*this);
+    const bool now = active && enabled_ && awoken_;
     if (now == enabledState_) return;
     enabledState_ = now;
     world.Guard([this, now] { now ? OnEnable() : OnDisable(); });

@@ -50,8 +50,8 @@ void World::Destroy(Object& object) {
     if (object.destroyed_) return;
     if (dynamic_cast<Transform*>(&object))
         throw std::invalid_argument("[World] A transform can't be destroyed on its own; destroy its object");
+    // Until the end of the frame the object lives on as before, callbacks included.
     if (!IsPendingDestroy(object)) pendingDestroy_.push_back(object.weak_from_this());
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&object)) behaviour->Refresh();
 }
 
 bool World::IsPendingDestroy(const Object& object) const {
