@@ -181,7 +181,7 @@ void Engine::Step(float dt) {
     CallContexts(&Di::Context::Tick);
     RunPhase(FramePhase::Tick);
 
-    Guard([&] { scheduler_->AdvanceFrame(time_.deltaTime()); });
+    Guard([&] { scheduler_->RunTimerPhase(time_.deltaTime()); });
     RunPhase(FramePhase::Timers);
 
     Guard([&] { tweens_->Update(time_.deltaTime()); });
@@ -196,6 +196,7 @@ void Engine::Step(float dt) {
     RunPhase(FramePhase::Gui);
 
     RunEndOfFrame();
+    scheduler_->EndFrame();
 }
 
 void Engine::StepFrames(int frames) {

@@ -116,14 +116,22 @@ void MainThreadScheduler::Fire(Timer& timer) {
 
 void MainThreadScheduler::AdvanceFrame(float deltaSeconds) {
     if (advancing_) throw std::logic_error("[MainThreadScheduler] AdvanceFrame called from a timer callback");
+    // The frame moves on however the phase ends, so the frame count stays the engine's even
+    // after an exception without a handler.
+    struct NextFrame {
+        MainThreadScheduler& scheduler;
+        ~NextFrame() { scheduler.EndFrame(); }
+    } nextFrame{*this};
+    RunTimerPhase(deltaSeconds);
+}
+
+void MainThreadScheduler::RunTimerPhase(float deltaSeconds) {
+    if (advancing_) throw std::logic_error("[MainThreadScheduler] AdvanceFrame called from a timer callback");
     advancing_ = true;
-    // However the phase ends, the ended timers go and the frame moves on, so that the frame
-    // count stays the engine's even after an exception without a handler.
     struct EndPhase {
         MainThreadScheduler& scheduler;
         ~EndPhase() {
             std::erase_if(scheduler.timers_, [](const auto& timer) { return !timer->active; });
-            ++scheduler.frame_;
             scheduler.advancing_ = false;
         }
     } endPhase{*this};
@@ -137,6 +145,8 @@ void MainThreadScheduler::AdvanceFrame(float deltaSeconds) {
         if (timer.active && IsDue(timer)) Fire(timer);
     }
 }
+
+void MainThreadScheduler::EndFrame() noexcept { ++frame_; }
 
 std::size_t MainThreadScheduler::ActiveTimerCount() const noexcept {
     return static_cast<std::size_t>(

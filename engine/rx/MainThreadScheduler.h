@@ -50,6 +50,11 @@ public:
     // Runs the timer phase of the current frame with `deltaSeconds` added to Time(), then
     // moves on to the next frame. Not reentrant: calling it from a callback throws.
     void AdvanceFrame(float deltaSeconds);
+    // The two halves of AdvanceFrame, for a host whose frame goes on after the timer phase:
+    // it calls EndFrame at the very end of its frame, so a timer started after the phase
+    // (a late tick, an end-of-frame callback) still counts from the frame it was started in.
+    void RunTimerPhase(float deltaSeconds);
+    void EndFrame() noexcept;
 
     [[nodiscard]] std::int64_t FrameCount() const noexcept { return frame_; }
     [[nodiscard]] double Time() const noexcept { return time_; }

@@ -138,8 +138,8 @@ TEST_F(FrameLoopTest, WhatACallbackCreatedInEachPhaseSees) {
     const Case cases[] = {
         {FramePhase::FixedStep, "fixed step", 2, 1}, {FramePhase::Dispatch, "dispatch", 2, 1},
         {FramePhase::Input, "input", 2, 1},          {FramePhase::Tick, "tick", 2, 2},
-        {FramePhase::Timers, "timer phase", 3, 2},   {FramePhase::LateTick, "late tick", 3, 2},
-        {FramePhase::EndOfFrame, "end of frame", 3, 2},
+        {FramePhase::Timers, "timer phase", 2, 2},   {FramePhase::LateTick, "late tick", 2, 2},
+        {FramePhase::EndOfFrame, "end of frame", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
