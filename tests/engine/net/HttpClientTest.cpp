@@ -1,0 +1,234 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/rx/MainThreadScheduler.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Engine::Net::HttpClient;
+using Engine::Net::HttpClientOptions;
+using Engine::Net::HttpMethod;
+using Engine::Net::HttpRequest;
+using Engine::Net::HttpResponse;
+using Engine::Net::HttpResult;
+
+// A loopback port that was free a moment ago: bound, never listened on, closed again.
+int PortWithNobodyListening() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
+// A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
+// Handlers that hold their answer wait on the gate, which the fixture opens before stopping.
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    void TearDown() override {
+        OpenGate();
+        server_.stop();
+        thread_.join();
+    }
+
+    [[nodiscard]] std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    void HoldAnswersUntilTheGateOpens(const std::string& path) {
+        server_.Get(path, [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(gateMutex_);
+            gateCv_.wait(lock, [this] { return gateOpen_; });
+            res.set_content("late", "text/plain");
+        });
+    }
+
+    void OpenGate() {
+        {
+            std::lock_guard lock(gateMutex_);
+            gateOpen_ = true;
+        }
+        gateCv_.notify_all();
+    }
+
+    // Sends the request and runs the main-thread queue on this thread until the completion has run
+    // there. The watchdog fails a hang instead of stalling the run.
+    HttpResponse Exchange(HttpRequest request, HttpClientOptions options = {}) {
+        auto scheduler = std::make_shared<Engine::Rx::MainThreadScheduler>();
+        std::mutex mutex;
+        std::condition_variable posted;
+        int postCount = 0;
+        std::optional<HttpResponse> received;
+        std::thread::id calledOn;
+        {
+            HttpClient client(
+                [&](std::function<void()> action) {
+                    scheduler->Post(std::move(action));
+                    std::lock_guard lock(mutex);
+                    ++postCount;
+                    posted.notify_all();
+                },
+                options);
+            client.Send(std::move(request), [&](HttpResponse response) {
+                calledOn = std::this_thread::get_id();
+                received = std::move(response);
+            });
+            std::unique_lock lock(mutex);
+            const bool arrived = posted.wait_for(lock, std::chrono::seconds(60), [&] { return postCount > 0; });
+            EXPECT_TRUE(arrived) << "no completion within the watchdog";
+        }
+        EXPECT_FALSE(received.has_value()) << "the completion ran before the main thread drained its queue";
+        scheduler->DrainMainThreadQueue();
+        EXPECT_EQ(calledOn, std::this_thread::get_id());
+        return received.value_or(HttpResponse{});
+    }
+
+    httplib::Server server_;
+    int port_ = 0;
+
+private:
+    std::thread thread_;
+    std::mutex gateMutex_;
+    std::condition_variable gateCv_;
+    bool gateOpen_ = false;
+};
+
+TEST_F(HttpClientTest, AnswerCarriesStatusHeadersAndBodyOnTheMainThread) {
+    server_.Get("/ip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("X-Answer", "yes");
+        res.set_content("1.2.3.4", "text/plain");
+    });
+    const HttpResponse response = Exchange(HttpRequest::Get(Url("/ip")));
+    EXPECT_EQ(response.result, HttpResult::Success);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "1.2.3.4");
+    EXPECT_EQ(response.Header("x-answer"), "yes");
+    EXPECT_TRUE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, NoContentIsASuccessWithAnEmptyBody) {
+    server_.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    const HttpResponse response = Exchange(HttpRequest::Get(Url("/empty")));
+    EXPECT_EQ(response.result, HttpResult::Success);
+    EXPECT_EQ(response.status, 204);
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, ErrorStatusIsAnHttpErrorWithTextAndBody) {
+    server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content("broken", "text/plain");
+    });
+    const HttpResponse response = Exchange(HttpRequest::Get(Url("/fail")));
+    EXPECT_EQ(response.result, HttpResult::HttpError);
+    EXPECT_FALSE(response.isNetworkError());
+    EXPECT_EQ(response.status, 500);
+    EXPECT_EQ(response.error, "HTTP 500 Internal Server Error");
+    EXPECT_EQ(response.body, "broken");
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
+    const int port = PortWithNobodyListening();
+    const HttpResponse response = Exchange(HttpRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/"));
+    EXPECT_EQ(response.result, HttpResult::NetworkError);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, AnswerLaterThanTheTotalTimeOutIsANetworkError) {
+    HoldAnswersUntilTheGateOpens("/slow");
+    HttpClientOptions options;
+    options.totalTimeout = std::chrono::milliseconds(200);
+    const HttpResponse response = Exchange(HttpRequest::Get(Url("/slow")), options);
+    EXPECT_EQ(response.result, HttpResult::NetworkError);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, AnswerOverTheCapFailsWithItsStatusButIsNoNetworkError) {
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(4096, 'x'), "text/plain");
+    });
+    // Streamed without a length, so that the cap is met while reading rather than up front.
+    server_.Get("/stream", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(1024, 'y');
+            for (int i = 0; i < 4; ++i) sink.write(chunk.data(), chunk.size());
+            sink.done();
+            return true;
+        });
+    });
+    for (const char* path : {"/big", "/stream"}) {
+        SCOPED_TRACE(path);
+        HttpClientOptions options;
+        options.maxResponseBytes = 1000;
+        const HttpResponse response = Exchange(HttpRequest::Get(Url(path)), options);
+        EXPECT_EQ(response.result, HttpResult::ProcessingError);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.error, "The answer is larger than 1000 bytes");
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(HttpClientTest, PostAndPutSendTheBodyWithItsContentType) {
+    const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+    };
+    server_.Post("/echo", echo);
+    server_.Put("/echo", echo);
+    struct Case {
+        HttpMethod method;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {HttpMethod::Post, R"(POST application/json {"a":1})"},
+        {HttpMethod::Put, R"(PUT application/json {"a":1})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const HttpResponse response = Exchange(HttpRequest::Json(c.method, Url("/echo"), R"({"a":1})"));
+        EXPECT_EQ(response.result, HttpResult::Success);
+        EXPECT_EQ(response.body, c.expected);
+    }
+}
+
+TEST_F(HttpClientTest, UrlThatCannotBeSentIsNoNetworkError) {
+    const HttpResponse response = Exchange(HttpRequest::Get("ftp://127.0.0.1/file"));
+    EXPECT_EQ(response.result, HttpResult::ProcessingError);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, DestroyingTheClientAbandonsRunningExchangesWithoutCalling) {
+    HoldAnswersUntilTheGateOpens("/slow");
+    int calls = 0;
+    {
+        HttpClient client([&](std::function<void()> action) { action(); });
+        client.Send(HttpRequest::Get(Url("/slow")), [&](HttpResponse) { ++calls; });
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
