@@ -124,6 +124,8 @@ Rx::DisposablePtr Engine::AddPhaseHook(FramePhase phase, std::function<void()> h
 }
 
 Rx::DisposablePtr Engine::RegisterContext(std::shared_ptr<Di::Context> context) {
+    // Kept after the registration ends, so that the context's disposal is logged object by object.
+    context->SetExceptionHandler(LogThrown);
     return contexts_.Subscribe([context = std::move(context)](ContextCall call) { ((*context).*call)(); });
 }
 

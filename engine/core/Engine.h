@@ -110,7 +110,9 @@ public:
     Rx::DisposablePtr AddPhaseHook(FramePhase phase, std::function<void()> hook);
     // The context's callbacks (Tick, LateTick, FixedTick, LateFixed, Gui, Gizmo) from the frame
     // loop, in registration order, until the result is disposed. The project context registers
-    // first; scene contexts when they run.
+    // first; scene contexts when they run. Registering also gives the context the engine's
+    // logging exception handler, so that one object's failing callback is logged and the others
+    // of the context still get theirs; register before Initialize for that to cover initialise.
     Rx::DisposablePtr RegisterContext(std::shared_ptr<Di::Context> context);
     // Once, in this frame's end-of-frame phase (the next frame's when added during that phase).
     void OnEndOfFrame(std::function<void()> callback);

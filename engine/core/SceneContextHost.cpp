@@ -8,9 +8,16 @@ namespace Engine::Core {
 void SceneContextHost::Run() {
     if (context_) return;
     auto context = factory_();
-    context->Initialize();
+    // Registered first, so that its objects' initialise callbacks already run isolated.
+    auto registration = engine().RegisterContext(context);
+    try {
+        context->Initialize();
+    } catch (...) {
+        registration->Dispose();
+        throw;
+    }
     context_ = std::move(context);
-    registration_ = engine().RegisterContext(context_);
+    registration_ = std::move(registration);
 }
 
 void SceneContextHost::Dispose() {

@@ -28,7 +28,9 @@ public:
     [[nodiscard]] bool hasRun() const noexcept { return context_ != nullptr; }
     [[nodiscard]] const std::shared_ptr<Di::Context>& context() const noexcept { return context_; }
 
-    // Builds and initialises the context; its failures leave here. A second call does nothing.
+    // Builds and initialises the context. What one of its objects throws is logged and the others
+    // go on (see Engine::RegisterContext); a failure of the container itself leaves here. A
+    // second call does nothing.
     void Run();
     // Disposes the running context (also done on destroy). Its failures are logged.
     void Dispose();

@@ -7,15 +7,6 @@
 
 namespace Engine::Di {
 
-namespace {
-
-template <class I>
-void CallEach(const std::vector<std::shared_ptr<I>>& list, void (I::*callback)()) {
-    for (const auto& item : list) ((*item).*callback)();
-}
-
-}  // namespace
-
 Context::Context(std::shared_ptr<DiContainer> container, std::string name)
     : container_(std::move(container)), name_(std::move(name)) {}
 
@@ -42,6 +33,11 @@ std::vector<std::shared_ptr<I>> Context::Ordered() {
     result.reserve(resolved.size());
     for (auto& r : resolved) result.push_back(std::static_pointer_cast<I>(r.object));
     return result;
+}
+
+template <class I>
+void Context::CallEach(const std::vector<std::shared_ptr<I>>& objects, void (I::*callback)()) const {
+    for (const auto& object : objects) Rx::InvokeGuarded(handler_, [&] { ((*object).*callback)(); });
 }
 
 void Context::Install() {
@@ -90,13 +86,13 @@ void Context::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     std::exception_ptr first;
-    for (auto it = disposables_.rbegin(); it != disposables_.rend(); ++it) {
-        try {
-            (*it)->Dispose();
-        } catch (...) {
-            if (!first) first = std::current_exception();
-        }
-    }
+    // Collects the first failure instead of leaving, so that every disposable is reached.
+    const Rx::ExceptionHandler keepFirst = [&first](std::exception_ptr thrown) {
+        if (!first) first = std::move(thrown);
+    };
+    const Rx::ExceptionHandler& handler = handler_ ? handler_ : keepFirst;
+    for (auto it = disposables_.rbegin(); it != disposables_.rend(); ++it)
+        Rx::InvokeGuarded(handler, [&] { (*it)->Dispose(); });
     container_->Dispose();
     if (first) std::rethrow_exception(first);
 }

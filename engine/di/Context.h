@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/ExceptionHandler.h"
 
 namespace Engine::Di {
 
@@ -23,6 +25,11 @@ class Installer;
 //   equal orders keep binding order. Dispose goes to the Rx::IDisposable bindings in the reverse of
 //   that order, then ends the subscriptions made through this container's signal bus.
 // - Callbacks before Initialize or after Dispose do nothing. A second Initialize fails.
+// - Without an exception handler (the default) what an object's callback throws leaves the
+//   operation at once, and the objects after it miss that call. With one, each object's callback
+//   runs through it, so one failing object costs only its own call and the others of this context
+//   still get theirs. Failures of the container itself (a missing binding while installing) leave
+//   the operation either way.
 class Context {
 public:
     Context(const Context&) = delete;  // owns a container that points back at it
@@ -39,8 +46,12 @@ public:
     void LateFixed();
     void Gui();
     void Gizmo();
-    // Every disposable is disposed even when one throws; the first exception is rethrown afterwards.
+    // Every disposable is disposed even when one throws. Without an exception handler the first
+    // exception is rethrown afterwards; with one, each goes to the handler and none is rethrown.
     void Dispose();
+
+    // The engine sets one that logs before it runs the context's callbacks; empty restores the default.
+    void SetExceptionHandler(Rx::ExceptionHandler handler) { handler_ = std::move(handler); }
 
     [[nodiscard]] DiContainer& Container() noexcept { return *container_; }
     [[nodiscard]] const std::shared_ptr<DiContainer>& SharedContainer() const noexcept { return container_; }
@@ -54,11 +65,14 @@ protected:
 private:
     template <class I>
     std::vector<std::shared_ptr<I>> Ordered();
+    template <class I>
+    void CallEach(const std::vector<std::shared_ptr<I>>& objects, void (I::*callback)()) const;
     [[nodiscard]] bool Running() const noexcept { return initialized_ && !disposed_; }
 
     std::shared_ptr<DiContainer> container_;
     std::string name_;
     std::vector<std::shared_ptr<Installer>> installers_;
+    Rx::ExceptionHandler handler_;
     bool installed_ = false;
     bool initialized_ = false;
     bool disposed_ = false;

@@ -1,3 +1,4 @@
+#include "engine/core/SceneContextHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TweenTargets.h"
 #include "engine/di/Context.h"
@@ -44,6 +45,34 @@ public:
 
 private:
     std::shared_ptr<Recorder> recorder_;
+};
+
+// A container object that starts and ticks, failing in both when told to.
+class Starter final : public Di::IInitializable, public Di::ITickable {
+public:
+    Starter(Journal& journal, std::string name, bool fails) : journal_(journal), name_(std::move(name)), fails_(fails) {}
+    void Initialize() override { Note("Initialize"); }
+    void Tick() override { Note("Tick"); }
+
+private:
+    void Note(const std::string& what) {
+        journal_.push_back(name_ + "." + what);
+        if (fails_) throw std::runtime_error("[" + name_ + "] failed in " + what);
+    }
+    Journal& journal_;
+    std::string name_;
+    bool fails_;
+};
+
+class BindStarters final : public Di::Installer {
+public:
+    explicit BindStarters(std::vector<std::shared_ptr<Starter>> starters) : starters_(std::move(starters)) {}
+    void InstallBindings() override {
+        for (const auto& starter : starters_) Container().Bind<Di::IInitializable, Di::ITickable>().FromInstance(starter);
+    }
+
+private:
+    std::vector<std::shared_ptr<Starter>> starters_;
 };
 
 class UpdateProbe final : public Behaviour {
@@ -233,6 +262,29 @@ TEST_F(FrameLoopTest, OneFailureAtAnyBoundaryIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(std::count_if(exceptions.begin(), exceptions.end(),
                             [](const LogMessage& m) { return m.message == "[bootstrap] failed in Tick"; }),
               2);  // once per frame: the game goes on ticking
+}
+
+TEST_F(FrameLoopTest, OneFailingObjectOfAContextLeavesTheNextOneItsCallbacks) {
+    // The bootstrap fails first in its context; the object bound after it still starts and ticks.
+    auto& host = engine.CreateObject("GameContext").AddComponent<SceneContextHost>(
+        [this] {
+            auto context = std::make_shared<Di::ProjectContext>();
+            context->AddInstaller(std::make_shared<BindStarters>(std::vector{
+                std::make_shared<Starter>(journal, "bootstrap", true), std::make_shared<Starter>(journal, "next", false)}));
+            return context;
+        },
+        false);
+    host.Run();
+    harness.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"bootstrap.Initialize", "next.Initialize", "bootstrap.Tick", "next.Tick"}));
+    const auto exceptions = harness.log().OfType(LogType::Exception);
+    ASSERT_EQ(exceptions.size(), 2u);
+    const char* messages[] = {"[bootstrap] failed in Initialize", "[bootstrap] failed in Tick"};
+    for (std::size_t i = 0; i < exceptions.size(); ++i) {
+        SCOPED_TRACE(messages[i]);
+        EXPECT_EQ(exceptions[i].message, messages[i]);  // unchanged: no prefix, no context name
+        EXPECT_NE(exceptions[i].stackTrace.find("std::runtime_error"), std::string::npos);
+    }
 }
 
 TEST_F(FrameLoopTest, StepFromInsideAFrameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     using Contracts = Engine::Di::Contracts<IInitializable, ITickable, ILateTickable, IFixedTickable, ILateFixed,
                                             IGuiRenderable, IGizmoRenderable, Engine::Rx::IDisposable>;
     using Inject = Engine::Di::Inject<std::shared_ptr<Log>, std::string>;
-    Recorder(std::shared_ptr<Log> log, std::string name) : log_(std::move(log)), name_(std::move(name)) {}
+    Recorder(std::shared_ptr<Log> log, std::string name, bool fails = false)
+        : log_(std::move(log)), name_(std::move(name)), fails_(fails) {}
 
     void Initialize() override { Add("Initialize"); }
     void Tick() override { Add("Tick"); }
@@ -43,9 +45,13 @@ public:
     void Dispose() override { Add("Dispose"); }
 
 private:
-    void Add(const std::string& what) { log_->push_back(name_ + "." + what); }
+    void Add(const std::string& what) {
+        log_->push_back(name_ + "." + what);
+        if (fails_) throw std::runtime_error("[" + name_ + "] " + what + " failed");
+    }
     std::shared_ptr<Log> log_;
     std::string name_;
+    bool fails_;
 };
 
 struct WindowsControllerStandIn : Recorder {
@@ -173,6 +179,63 @@ TEST_F(ContextFixture, DisposeReachesEveryDisposableWhenOneThrows) {
     EXPECT_THROW(project.Dispose(), std::runtime_error);
     EXPECT_EQ(Only("Dispose"), (Log{"first"}));
     EXPECT_TRUE(project.Container().isDisposed());
+}
+
+// Records every callback and then fails in it, naming it.
+struct Thrower : Recorder {
+    using Inject = Engine::Di::Inject<std::shared_ptr<Log>>;
+    explicit Thrower(std::shared_ptr<Log> log) : Recorder(std::move(log), "thrower", true) {}
+};
+
+void BindAroundAThrower(DiContainer& c) {
+    c.BindInterfacesTo<Recorder>().AsSingle().WithArguments("before");
+    c.BindInterfacesTo<Thrower>().AsSingle();
+    c.BindInterfacesTo<Recorder>().AsSingle().WithArguments("after");
+}
+
+TEST_F(ContextFixture, HandlerIsolatesEachObjectsCallback) {
+    struct Case {
+        void (Context::*call)();
+        std::string what;
+        Log reached;
+    };
+    const Case cases[] = {
+        {&Context::Initialize, "Initialize", {"before", "thrower", "after"}},
+        {&Context::Tick, "Tick", {"before", "thrower", "after"}},
+        {&Context::LateTick, "LateTick", {"before", "thrower", "after"}},
+        {&Context::FixedTick, "FixedTick", {"before", "thrower", "after"}},
+        {&Context::LateFixed, "LateFixed", {"before", "thrower", "after"}},
+        {&Context::Gui, "GuiRender", {"before", "thrower", "after"}},
+        {&Context::Gizmo, "GizmoRender", {"before", "thrower", "after"}},
+        {&Context::Dispose, "Dispose", {"after", "thrower", "before"}},  // in reverse, and nothing is rethrown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> handled;  // outlives the context, whose destructor disposes it
+        ProjectContext context;
+        context.SetExceptionHandler([&](std::exception_ptr thrown) {
+            try {
+                std::rethrow_exception(thrown);
+            } catch (const std::exception& e) {
+                handled.push_back(e.what());
+            }
+        });
+        Install(context, BindAroundAThrower);
+        if (c.call != &Context::Initialize) context.Initialize();
+        log->clear();
+        handled.clear();
+        EXPECT_NO_THROW((context.*c.call)());
+        EXPECT_EQ(Only(c.what), c.reached);
+        EXPECT_EQ(handled, (std::vector<std::string>{"[thrower] " + c.what + " failed"}));
+    }
+}
+
+TEST_F(ContextFixture, WithoutHandlerAFailingCallbackLeavesAndTheLaterObjectsMissIt) {
+    Install(project, BindAroundAThrower);
+    EXPECT_THROW(project.Initialize(), std::runtime_error);
+    EXPECT_EQ(Only("Initialize"), (Log{"before", "thrower"}));
+    EXPECT_THROW(project.Tick(), std::runtime_error);
+    EXPECT_EQ(Only("Tick"), (Log{"before", "thrower"}));
 }
 
 TEST_F(ContextFixture, SecondInitializeFails) {
