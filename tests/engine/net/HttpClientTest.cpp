@@ -51,6 +51,8 @@ protected:
 
     void TearDown() override {
         OpenGate();
+        // stop() before the accept loop has begun would be lost and the loop would run forever.
+        while (!server_.is_running()) std::this_thread::yield();
         server_.stop();
         thread_.join();
     }
