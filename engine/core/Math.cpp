@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Engine::Core {
@@ -13,14 +12,6 @@ V NormalizedOf(const V& v) noexcept {
     const float length = std::sqrt(glm::dot(v, v));
     if (length <= MagnitudeEpsilon) return V(0.0f);
     return v / length;
-}
-
-// Angles in [0, 360); -0 and 360 after rounding both become 0.
-float Wrap360(float degrees) noexcept {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
-    if (wrapped >= 360.0f || wrapped == 0.0f) wrapped = 0.0f;
-    return wrapped;
 }
 
 }  // namespace
@@ -40,27 +31,6 @@ bool Approximately(const Quaternion& a, const Quaternion& b) noexcept {
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) noexcept {
     return glm::angleAxis(glm::radians(degrees), normalized(axis));
-}
-
-Quaternion Euler(const Vector3& degrees) noexcept {
-    return AngleAxis(degrees.y, Vectors::Up) * AngleAxis(degrees.x, Vectors::Right) *
-           AngleAxis(degrees.z, Vectors::Forward);
-}
-
-Vector3 EulerAngles(const Quaternion& rotation) noexcept {
-    // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y = 0.0f;
-    float z = 0.0f;
-    if (std::abs(sinX) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-    }
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
 Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) noexcept {

@@ -10,7 +10,8 @@
 //   i.e. Euler(x, y, z) == AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward).
 //   EulerAngles reads them back with each component in [0, 360); x comes back from the range
 //   [-90, 90] (so 270..360 for negative tilts). At x = +-90 the split between y and z is
-//   ambiguous and z is reported as 0.
+//   ambiguous and z is reported as 0. Both live in engine/math/EulerAngles.h, below the tween
+//   layer, so that a tween to Euler angles ends at the same rotation as Euler gives.
 // - normalized of a vector whose magnitude is at most 1e-5 is the zero vector (never NaN);
 //   magnitude is the Euclidean length and sqrMagnitude its square. The saved table writes these
 //   derived values next to x, y, z (see VectorJson.h).
@@ -18,6 +19,8 @@
 //   a quaternion is "(x, y, z, w)" with five decimals, "(0.00000, 0.00000, 0.00000, 1.00000)".
 // - Screen space: pixels, origin at the bottom left, y up. Touches, rays, world-to-screen and
 //   the UI all use it (see Camera.h).
+
+#include "engine/math/EulerAngles.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -60,9 +63,8 @@ inline constexpr float MagnitudeEpsilon = 1e-5f;
 [[nodiscard]] bool Approximately(const Quaternion& a, const Quaternion& b) noexcept;
 
 [[nodiscard]] Quaternion AngleAxis(float degrees, const Vector3& axis) noexcept;
-[[nodiscard]] Quaternion Euler(const Vector3& degrees) noexcept;
-[[nodiscard]] inline Quaternion Euler(float x, float y, float z) noexcept { return Euler(Vector3(x, y, z)); }
-[[nodiscard]] Vector3 EulerAngles(const Quaternion& rotation) noexcept;
+using Math::Euler;
+using Math::EulerAngles;
 
 // Translation * rotation * scale.
 [[nodiscard]] Matrix4x4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) noexcept;

@@ -3,7 +3,6 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/tween/Tweens.h"
 
 #include <map>
 #include <utility>
@@ -83,20 +82,6 @@ std::shared_ptr<Tween::IColorTarget> ColorOf(SpriteRenderer& renderer) { return 
 
 std::shared_ptr<Tween::IColorTarget> ColorOf(MeshRenderer& renderer, int materialIndex) {
     return Kept<MaterialColorTarget>(renderer, materialIndex, materialIndex);
-}
-
-namespace {
-
-glm::vec3 InTweenOrder(const Vector3& engineEuler) { return glm::degrees(glm::eulerAngles(Euler(engineEuler))); }
-
-}  // namespace
-
-Tween::TweenPtr Rotate(Transform& transform, const Vector3& eulerDegrees, float duration) {
-    return Tween::Rotate(Of(transform), InTweenOrder(eulerDegrees), duration);
-}
-
-Tween::TweenPtr LocalRotate(Transform& transform, const Vector3& eulerDegrees, float duration) {
-    return Tween::LocalRotate(Of(transform), InTweenOrder(eulerDegrees), duration);
 }
 
 }  // namespace Engine::Core::TweenTargets

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Math.h"
 #include "engine/tween/ITweenTarget.h"
-#include "engine/tween/Tween.h"
 
 #include <memory>
 
@@ -17,12 +15,5 @@ namespace Engine::Core::TweenTargets {
 [[nodiscard]] std::shared_ptr<Tween::IColorTarget> ColorOf(SpriteRenderer& renderer);
 // The colour of one material of a mesh renderer (the face is 0, the back 1).
 [[nodiscard]] std::shared_ptr<Tween::IColorTarget> ColorOf(MeshRenderer& renderer, int materialIndex = 0);
-
-// Shortest-way rotation tweens to Euler angles in the engine's convention (Z, then X, then Y;
-// see Math.h). The tween layer's own Rotate reads Euler angles in glm's order, which gives
-// another rotation for turns about more than one axis; these hand it the same end rotation
-// re-expressed in that order.
-Tween::TweenPtr Rotate(Transform& transform, const Vector3& eulerDegrees, float duration);
-Tween::TweenPtr LocalRotate(Transform& transform, const Vector3& eulerDegrees, float duration);
 
 }  // namespace Engine::Core::TweenTargets

@@ -19,8 +19,8 @@ public:
     [[nodiscard]] virtual bool IsAlive() const noexcept = 0;
 };
 
-// Rotations are quaternions; the tweens that take Euler angles read them in degrees, in
-// glm's convention (glm::quat(glm::radians(euler)), glm::eulerAngles).
+// Rotations are quaternions; the tweens that take Euler angles read them in degrees, in the
+// engine's convention (see engine/math/EulerAngles.h).
 class ITransformTarget : public virtual ITweenTarget {
 public:
     [[nodiscard]] virtual glm::vec3 Position() const = 0;

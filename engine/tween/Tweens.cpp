@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/math/EulerAngles.h"
+
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,17 +45,15 @@ TweenPtr MoveTween(std::shared_ptr<PropertyTween<glm::vec3>> tween, bool snappin
 TweenPtr RotateTween(const std::shared_ptr<ITransformTarget>& target, glm::quat (ITransformTarget::*get)() const,
                      void (ITransformTarget::*set)(const glm::quat&), const glm::vec3& eulerDegrees, float duration,
                      RotateMode mode) {
-    if (mode == RotateMode::Shortest) {
-        return TargetTween(target, get, set, glm::quat(glm::radians(eulerDegrees)), duration);
-    }
+    if (mode == RotateMode::Shortest) return TargetTween(target, get, set, Math::Euler(eulerDegrees), duration);
     std::weak_ptr<ITransformTarget> weak = target;
     auto tween = std::make_shared<PropertyTween<glm::vec3>>(
         [weak, get] {
             auto t = weak.lock();
-            return t ? glm::degrees(glm::eulerAngles(((*t).*get)())) : glm::vec3{};
+            return t ? Math::EulerAngles(((*t).*get)()) : glm::vec3{};
         },
         [weak, set](const glm::vec3& euler) {
-            if (auto t = weak.lock()) ((*t).*set)(glm::quat(glm::radians(euler)));
+            if (auto t = weak.lock()) ((*t).*set)(Math::Euler(euler));
         },
         eulerDegrees, duration);
     tween->SetTarget(std::weak_ptr<ITweenTarget>(std::shared_ptr<ITweenTarget>(target)));

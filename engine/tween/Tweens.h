@@ -17,7 +17,8 @@ namespace Engine::Tween {
 
 enum class RotateMode {
     Shortest,     // from the current rotation to the end one the short way round
-    FullTurns,    // through the Euler angles, so (0, 0, -360) turns once all the way round
+    FullTurns,    // through the Euler angles from the current ones as read back (each in [0, 360)),
+                  // so (0, 0, -360) from no turn turns once all the way round
 };
 
 TweenPtr Move(const std::shared_ptr<ITransformTarget>& target, const glm::vec3& end, float duration,

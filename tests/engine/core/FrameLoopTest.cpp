@@ -221,7 +221,7 @@ TEST_F(FrameLoopTest, TweenStartedInAFrameFirstMovesInTheNext) {
 TEST_F(FrameLoopTest, RotationTweenEndsAtTheEngineEulerRotation) {
     Transform& t = engine.CreateObject("card").transform();
     const Vector3 flipAndTilt(30, 180, 90);
-    TweenTargets::LocalRotate(t, flipAndTilt, 0.1f);
+    Engine::Tween::LocalRotate(TweenTargets::Of(t), flipAndTilt, 0.1f);
     harness.StepFrames(5);
     EXPECT_TRUE(Approximately(t.localRotation(), Euler(flipAndTilt)));
 }

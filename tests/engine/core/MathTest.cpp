@@ -30,36 +30,6 @@ TEST(Math, PositiveRotationsFollowTheLeftHandedFrame) {
     }
 }
 
-TEST(Math, EulerAppliesZThenXThenY) {
-    const Quaternion composed = AngleAxis(30, Vectors::Up) * AngleAxis(20, Vectors::Right) * AngleAxis(10, Vectors::Forward);
-    EXPECT_TRUE(Approximately(Euler(20, 30, 10), composed));
-    // Z first: the roll of +x to +y is then tilted by X (no change to +y's x) and turned by Y.
-    ExpectNear(Euler(0, 90, 90) * Vectors::Right, Vectors::Up);
-}
-
-TEST(Math, EulerAnglesReadBackInZeroTo360) {
-    struct Case {
-        Vector3 given, readBack;
-    };
-    const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          {{10, 20, 30}, {10, 20, 30}},   {{-10, 0, 0}, {350, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},      {{45, 180, 270}, {45, 180, 270}}, {{0, 360, 0}, {0, 0, 0}},
-        {{80, 200, 10}, {80, 200, 10}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(ToString(c.given));
-        const Vector3 angles = EulerAngles(Euler(c.given));
-        ExpectNear(angles, c.readBack, 2e-3f);
-        EXPECT_TRUE(Approximately(Euler(angles), Euler(c.given)));
-    }
-}
-
-TEST(Math, EulerAnglesAtAStraightTiltPutTheTurnIntoY) {
-    const Vector3 angles = EulerAngles(Euler(90, 30, 0));
-    EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
-    EXPECT_TRUE(Approximately(Euler(angles), Euler(90, 30, 0)));
-}
-
 TEST(Math, NormalizedOfATinyVectorIsZero) {
     struct Case {
         Vector3 v, expected;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "TweenFixture.h"
+#include "engine/math/EulerAngles.h"
 #include "engine/tween/Tweens.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -20,6 +21,17 @@ using TweenTest = TweenFixture;
 
 // The z angle, in degrees, of a rotation about z.
 float ZDegrees(const glm::quat& q) { return glm::degrees(glm::eulerAngles(q).z); }
+
+// Equal up to rounding, q and -q being the same rotation.
+::testing::AssertionResult SameRotation(const glm::quat& actual, const glm::quat& expected) {
+    const glm::quat sameSign = glm::dot(actual, expected) < 0 ? -actual : actual;
+    if (glm::all(glm::epsilonEqual(glm::vec4(sameSign.x, sameSign.y, sameSign.z, sameSign.w),
+                                   glm::vec4(expected.x, expected.y, expected.z, expected.w), 1e-6f)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ", " << actual.w
+                                         << ") is not (" << expected.x << ", " << expected.y << ", " << expected.z
+                                         << ", " << expected.w << ")";
+}
 
 }  // namespace
 
@@ -227,6 +239,21 @@ TEST_F(TweenTest, ShortestRotationAndFullTurnsTakeTheirOwnWay) {
     EXPECT_NEAR(ZDegrees(target->localRotation), -90.0f, 1e-2f);
     // A quarter of the full turn: the short way to -360 would not have moved at all.
     EXPECT_NEAR(ZDegrees(spinner->localRotation), -90.0f, 1e-2f);
+}
+
+TEST_F(TweenTest, RotationToEulerAnglesEndsAtTheEngineRotationForThemInBothModes) {
+    // Turns about all three axes: any other order of applying them ends elsewhere.
+    const glm::vec3 end(30, 45, 60);
+    for (RotateMode mode : {RotateMode::Shortest, RotateMode::FullTurns}) {
+        SCOPED_TRACE(mode == RotateMode::Shortest ? "shortest" : "full turns");
+        auto turned = std::make_shared<FakeTarget>();
+        Rotate(turned, end, 0.1f, mode);
+        LocalRotate(turned, end, 0.1f, mode);
+        EndStartFrame();
+        Step(3);
+        EXPECT_TRUE(SameRotation(turned->rotation, Engine::Math::Euler(end)));
+        EXPECT_TRUE(SameRotation(turned->localRotation, Engine::Math::Euler(end)));
+    }
 }
 
 TEST_F(TweenTest, PunchSwingsAndEndsWhereItStarted) {
