@@ -8,7 +8,7 @@ endif()
 
 if(SOLITAIRE_SANITIZE)
   # Global, so that every object in a test binary shares one sanitizer runtime.
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O0 -g)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
