@@ -1,0 +1,91 @@
+// Saving and loading a full table and one undo snapshot: the game autosaves every two seconds and
+// snapshots after every move, so both must stay far below a frame (33 ms at 30 fps).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "shell/save/SaveGameJson.h"
+#include "shell/save/SaveGameService.h"
+
+namespace {
+
+std::vector<Shell::CardSaveValues> FullTable() {
+    std::vector<Shell::CardSaveValues> cards;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-10.0f, 10.0f);
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 2; rank <= 14; ++rank) {
+            Shell::CardSaveValues card;
+            card.CardKey = Core::Cards::CardKey(static_cast<Core::Cards::ECardSuit>(suit),
+                                                static_cast<Core::Cards::ECardRank>(rank));
+            card.LastCardInStack = card.CardKey;
+            card.Owner = Utils::Uid(4 + rank % 7);
+            card.Position = {place(random), place(random) * 0.01f, place(random)};
+            card.IsAvailable = rank % 3 == 0;
+            card.IsFrontUp = rank % 2 == 0;
+            card.OrderIndex = rank % 7;
+            cards.push_back(card);
+        }
+    return cards;
+}
+
+std::filesystem::path Folder() {
+    auto folder = std::filesystem::temp_directory_path() / "shell_bench";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void SaveCards(benchmark::State& state) {
+    Shell::SaveGameService service(Folder());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    for (auto _ : state) service.SaveCards(table);
+}
+BENCHMARK(SaveCards)->Unit(benchmark::kMicrosecond);
+
+// The text alone, without the file system.
+void WriteCardsText(benchmark::State& state) {
+    const auto table = FullTable();
+    for (auto _ : state) benchmark::DoNotOptimize(Shell::SaveGameJson::WriteCards(table));
+}
+BENCHMARK(WriteCardsText)->Unit(benchmark::kMicrosecond);
+
+void ReadCardsText(benchmark::State& state) {
+    const std::string text = Shell::SaveGameJson::WriteCards(FullTable());
+    for (auto _ : state) benchmark::DoNotOptimize(Shell::SaveGameJson::ReadCards(text));
+}
+BENCHMARK(ReadCardsText)->Unit(benchmark::kMicrosecond);
+
+void LoadCards(benchmark::State& state) {
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    Shell::SaveGameService(Folder()).SaveCards(table);
+    for (auto _ : state) {
+        Shell::SaveGameService service(Folder());
+        benchmark::DoNotOptimize(service.GameSaveState());
+    }
+}
+BENCHMARK(LoadCards)->Unit(benchmark::kMicrosecond);
+
+// One move: the snapshot the rules take (a fresh list of every card and the piles' last cards),
+// then the undo step that takes it back.
+void UndoSnapshot(benchmark::State& state) {
+    Shell::SaveGameService service(Folder());
+    const auto table = FullTable();
+    service.AddToOrder(std::make_shared<std::vector<Shell::CardSaveValues>>(table),
+                       std::make_shared<std::vector<Shell::LastCardValue>>(7),
+                       std::make_shared<std::vector<Shell::LastCardValue>>(4));
+    for (auto _ : state) {
+        service.AddToOrder(std::make_shared<std::vector<Shell::CardSaveValues>>(table),
+                           std::make_shared<std::vector<Shell::LastCardValue>>(7),
+                           std::make_shared<std::vector<Shell::LastCardValue>>(4));
+        benchmark::DoNotOptimize(service.GetTopCards());
+        benchmark::DoNotOptimize(service.GetTopStacks());
+        benchmark::DoNotOptimize(service.GetTopFounds());
+    }
+}
+BENCHMARK(UndoSnapshot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
