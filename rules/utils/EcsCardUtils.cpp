@@ -1,0 +1,149 @@
+#include "rules/utils/EcsCardUtils.h"
+
+#include <set>
+
+#include "model/ContextsExtensions.h"
+
+namespace Ecs::Utils {
+
+void EcsCardUtils::SetOwnerFlag(GameEntity& card, GameContext& context, const ::Utils::Uid& owner) {
+  card.isInFoundation(false);
+  card.isInStack(false);
+  card.isInDeck(false);
+  if (card.isInUpperDeck()) return;
+  GameEntity* pile = ContextsExtensions::GetEntityWithUid(context, owner);
+  if (pile == nullptr) return;
+  if (pile->isDeck()) {
+    card.isInDeck(true);
+  } else if (pile->isFoundation()) {
+    card.isInFoundation(true);
+  } else if (pile->isCardStack()) {
+    card.isInStack(true);
+  }
+}
+
+const Shell::CardSaveValues* EcsCardUtils::SaveValues(const Core::Cards::CardKey& key,
+                                                      const std::vector<Shell::CardSaveValues>& values) {
+  for (const Shell::CardSaveValues& value : values) {
+    if (value.CardKey == key) return &value;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> EcsCardUtils::ValidateSaveState(GameContext& context, const Shell::CardSaveState& state,
+                                                           int totalCards) {
+  const auto& records = state.CardData;
+  if (static_cast<int>(records.size()) != totalCards) {
+    return "the table holds " + std::to_string(records.size()) + " cards instead of " + std::to_string(totalCards);
+  }
+  std::set<Core::Cards::CardKey> keys;
+  for (const auto& record : records) {
+    const Core::Cards::CardKey& key = record.CardKey;
+    const bool isCard = static_cast<int>(key.Suit) >= 0 && static_cast<int>(key.Suit) <= 3 &&
+                        static_cast<int>(key.Rank) >= 2 && static_cast<int>(key.Rank) <= 14;
+    if (!isCard) return "a record names no card";
+    if (!keys.insert(key).second) return "the card " + key.ToString() + " is saved twice";
+  }
+  for (const auto& record : records) {
+    const std::string card = record.CardKey.ToString();
+    GameEntity* owner = ContextsExtensions::GetEntityWithUid(context, record.Owner);
+    if (owner == nullptr || !(owner->isDeck() || owner->isCardStack() || owner->isFoundation())) {
+      return "the card " + card + " belongs to " + record.Owner.ToString() + ", which is no deck, stack or foundation";
+    }
+    if (record.IsInUpperDeck && !owner->isDeck()) return "the card " + card + " lies on the upper deck but not in the deck";
+    if (record.OrderIndex < 0 || record.OrderIndex >= totalCards) {
+      return "the card " + card + " has the order index " + std::to_string(record.OrderIndex);
+    }
+    if (owner->isCardStack() || owner->isFoundation()) {
+      // The pile's last card must be one of the pile's own cards.
+      bool ownsLastCard = false;
+      for (const auto& other : records) {
+        if (other.Owner == record.Owner && other.CardKey == record.LastCardInStack) ownsLastCard = true;
+      }
+      if (!ownsLastCard) return "the pile " + record.Owner.ToString() + " names a last card it does not hold";
+    }
+  }
+  return std::nullopt;
+}
+
+void EcsCardUtils::AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
+                              Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
+                              Shell::ISaverGameService& saverGameService, bool leftHand) {
+  auto cardValues = std::make_shared<std::vector<Shell::CardSaveValues>>();
+  for (GameEntity* card : cards) {
+    Shell::CardSaveValues value;
+    value.CardKey = card->cardKey()->Value;
+    if (GameEntity* owner = ContextsExtensions::GetEntityWithUid(context, card->owner()->Uid);
+        owner != nullptr && owner->hasLastCard()) {
+      value.LastCardInStack = owner->lastCard()->Value;
+    }
+    value.Owner = card->owner()->Uid;
+    value.Position = card->startPosition()->Value.Position;
+    value.IsAvailable = card->isAvailable();
+    value.IsFrontUp = card->isFrontUp();
+    value.IsInUpperDeck = card->isInUpperDeck();
+    value.OrderIndex = card->orderIndex()->Value;
+    value.leftHand = leftHand;
+    cardValues->push_back(value);
+  }
+  const auto lastCards = [](Engine::Ecs::Group<GameEntity>& piles) {
+    auto values = std::make_shared<std::vector<Shell::LastCardValue>>();
+    for (GameEntity* pile : piles) {
+      Shell::LastCardValue value;
+      value.uid = pile->uid()->Value;
+      value.hasLastCard = pile->hasLastCard();
+      if (value.hasLastCard) value.lastCard = pile->lastCard()->Value;
+      values->push_back(value);
+    }
+    return values;
+  };
+  saverGameService.AddToOrder(cardValues, lastCards(stacks), lastCards(foundations));
+}
+
+std::vector<GameEntity*> EcsCardUtils::GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid) {
+  std::vector<GameEntity*> cards;
+  for (GameEntity* entity : ContextsExtensions::GetEntitiesWithOwner(context, gamerUid)) {
+    if (entity->isInHand()) cards.push_back(entity);
+  }
+  return cards;
+}
+
+void EcsCardUtils::UnselectCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid) {
+  std::vector<GameEntity*> owned;
+  ContextsExtensions::GetEntitiesWithOwner(context, gamerUid).CopyTo(owned);
+  for (GameEntity* entity : owned) entity->isSelected(false);
+}
+
+GameEntity* EcsCardUtils::GetSelectedCard(GameContext& context) {
+  GameEntity* player = context.playerEntity();
+  if (player == nullptr) return nullptr;
+  for (GameEntity* entity : ContextsExtensions::GetEntitiesWithOwner(context, player->uid()->Value)) {
+    if (entity->isSelected()) return entity;
+  }
+  return nullptr;
+}
+
+void EcsCardUtils::SetCardAsSelected(GameContext& context, const ::Utils::Uid& cardUid) {
+  GameEntity* player = context.playerEntity();
+  if (player == nullptr) return;
+  std::vector<GameEntity*> owned;
+  ContextsExtensions::GetEntitiesWithOwner(context, player->uid()->Value).CopyTo(owned);
+  for (GameEntity* entity : owned) entity->isSelected(entity->hasUid() && entity->uid()->Value == cardUid);
+}
+
+std::vector<GameEntity*> EcsCardUtils::GetAvailableCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid,
+                                                                   std::optional<Core::Cards::ECardSuit> suit) {
+  const std::vector<GameEntity*> hand = GetCardsInGamerHand(context, gamerUid);
+  std::vector<GameEntity*> available;
+  for (GameEntity* card : hand) {
+    const Core::Cards::ECardSuit cardSuit = card->cardKey()->Value.Suit;
+    if (suit ? cardSuit == *suit : cardSuit != Core::Cards::ECardSuit::Spades) available.push_back(card);
+  }
+  if (!available.empty()) return available;
+  for (GameEntity* card : hand) {
+    if (card->cardKey()->Value.Suit == Core::Cards::ECardSuit::Spades) available.push_back(card);
+  }
+  return available;
+}
+
+}  // namespace Ecs::Utils

@@ -1,0 +1,99 @@
+#include "rules/utils/GameExtensions.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "rules/systems/UidGenerator.h"
+
+namespace Ecs::Utils {
+namespace {
+
+void AddPlace(GameEntity& entity, const Core::Utils::TransformInfo& transform) {
+  entity.AddPosition(transform.Position);
+  entity.AddRotation(transform.Rotation);
+}
+
+}  // namespace
+
+GameEntity* GameExtensions::CreateCamera(GameContext& context, const Core::Utils::TransformInfo& transform,
+                                         const std::string& prefab) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  entity->AddPrefab(prefab);
+  AddPlace(*entity, transform);
+  entity->isCamera(true);
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateTable(GameContext& context, std::int32_t textureIndex,
+                                        const Core::Utils::TransformInfo& transform, const std::string& prefab) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  AddPlace(*entity, transform);
+  entity->AddTable(textureIndex);
+  entity->AddPrefab(prefab);
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateDeck(GameContext& context, const Core::Utils::TransformInfo& transform) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  AddPlace(*entity, transform);
+  entity->isDeck(true);
+  entity->AddPrefab("Deck");
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateUpperDeck(GameContext& context,
+                                            const std::shared_ptr<Core::Models::TransformList>& points) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  entity->AddUpperDeck(points);
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateStack(GameContext& context, const ::Utils::Uid& owner,
+                                        const Core::Utils::TransformInfo& transform, std::int32_t cards) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  entity->AddOwner(owner);
+  AddPlace(*entity, transform);
+  entity->isCardStack(true);
+  entity->AddCardStackStartCount(cards);
+  entity->AddPrefab("Stack");
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateFoundation(GameContext& context, const ::Utils::Uid& owner,
+                                             const Core::Utils::TransformInfo& transform, std::int32_t index) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  entity->AddIndex(index);
+  entity->AddOwner(owner);
+  AddPlace(*entity, transform);
+  entity->isFoundation(true);
+  entity->AddPrefab("Foundation");
+  return entity;
+}
+
+GameEntity* GameExtensions::CreateCard(GameContext& context, const Core::Cards::CardKey& key, const ::Utils::Uid& owner) {
+  GameEntity* entity = context.CreateEntity();
+  entity->AddUid(UidGenerator::Next());
+  entity->AddOwner(owner);
+  entity->AddCardKey(key);
+  entity->AddPosition(glm::vec3(0.0F, -1000.0F, 0.0F));
+  entity->AddRotation(glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+  entity->AddPrefab("Card");
+  return entity;
+}
+
+void GameExtensions::RequestNewRound(ActionContext& action) {
+  action.CreateEntity()->AddGoNextStage(EGameStage::StartGame);
+}
+
+void GameExtensions::MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::vector<GameEntity*>& buffer) {
+  group.GetEntities(buffer);
+  for (GameEntity* entity : buffer) entity->isDestroyed(true);
+  buffer.clear();
+}
+
+}  // namespace Ecs::Utils

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <vector>
+
+#include "engine/ecs/Group.h"
+#include "model/generated/ActionContext.h"
+#include "model/generated/GameContext.h"
+#include "presentation/types/TableSettings.h"
+#include "presentation/types/TransformInfo.h"
+#include "rules/cards/CardKey.h"
+#include "shell/types/Uid.h"
+
+namespace Ecs::Utils {
+
+// The factories of the table's entities. Each takes its uid from the generator and adds its
+// components in a fixed order; the piles must be made in the same order at every scene start,
+// since saved tables name the owner piles by uid. The callers set Instantiate on the entities that
+// get a scene object.
+class GameExtensions {
+ public:
+  GameExtensions() = delete;
+
+  static GameEntity* CreateCamera(GameContext& context, const Core::Utils::TransformInfo& transform,
+                                  const std::string& prefab);
+  static GameEntity* CreateTable(GameContext& context, std::int32_t textureIndex,
+                                 const Core::Utils::TransformInfo& transform, const std::string& prefab);
+  static GameEntity* CreateDeck(GameContext& context, const Core::Utils::TransformInfo& transform);
+  static GameEntity* CreateUpperDeck(GameContext& context, const std::shared_ptr<Core::Models::TransformList>& points);
+  static GameEntity* CreateStack(GameContext& context, const ::Utils::Uid& owner,
+                                 const Core::Utils::TransformInfo& transform, std::int32_t cards);
+  static GameEntity* CreateFoundation(GameContext& context, const ::Utils::Uid& owner,
+                                      const Core::Utils::TransformInfo& transform, std::int32_t index);
+  static GameEntity* CreateCard(GameContext& context, const Core::Cards::CardKey& key, const ::Utils::Uid& owner);
+
+  // Asks for a new round: GoNextStage(StartGame), which makes the round's cards in the next frame.
+  static void RequestNewRound(ActionContext& action);
+  // Marks every entity of the group Destroyed, through the caller's reusable buffer.
+  static void MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::vector<GameEntity*>& buffer);
+};
+
+}  // namespace Ecs::Utils

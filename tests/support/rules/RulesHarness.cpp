@@ -1,0 +1,166 @@
+#include "tests/support/rules/RulesHarness.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/di/Installer.h"
+#include "model/generated/GameMatcher.h"
+#include "model/ContextsExtensions.h"
+#include "rules/bootstrap/EcsInstaller.h"
+#include "rules/setup/DeckRandomSource.h"
+#include "rules/setup/SpawnService.h"
+#include "rules/systems/EngineTimeProvider.h"
+#include "rules/systems/UidGenerator.h"
+#include "shell/GameSignals.h"
+#include "shell/SignalInstaller.h"
+#include "tests/support/rules/TestViews.h"
+#include "ui/framework/EWindowLayer.h"
+#include "ui/framework/SignalBackWindow.h"
+#include "ui/framework/SignalOpenWindow.h"
+
+namespace RulesSupport {
+namespace {
+
+class LambdaInstaller final : public Engine::Di::Installer {
+ public:
+  explicit LambdaInstaller(std::function<void(Engine::Di::DiContainer&)> install) : _install(std::move(install)) {}
+
+ protected:
+  void InstallBindings() override { _install(Container()); }
+
+ private:
+  std::function<void(Engine::Di::DiContainer&)> _install;
+};
+
+class DrawRandom final : public Core::Cards::IRandom {
+ public:
+  explicit DrawRandom(std::function<int(int)> draw) : _draw(std::move(draw)) {}
+  int Next(int n) override { return _draw(n); }
+
+ private:
+  std::function<int(int)> _draw;
+};
+
+Core::Utils::TransformInfo Place(float x, float y, float z) {
+  return Core::Utils::TransformInfo(glm::vec3(x, y, z), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+}
+
+template <class T>
+std::shared_ptr<T> NotOwned(T& object) {
+  return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+std::vector<GameEntity*> Members(GameContext& game, const Engine::Ecs::Matcher& matcher) {
+  std::vector<GameEntity*> members;
+  game.GetGroup(matcher).GetEntities(members);
+  std::sort(members.begin(), members.end(),
+            [](const GameEntity* l, const GameEntity* r) { return l->creationIndex() < r->creationIndex(); });
+  return members;
+}
+
+}  // namespace
+
+RulesHarness::RulesHarness() {
+  layout.CardPlaces = std::make_shared<Core::Models::TransformList>();
+  for (int i = 0; i < 7; ++i) layout.CardPlaces->push_back(Place(10.0F * static_cast<float>(i), 0.0F, 0.0F));
+  layout.Foundations = std::make_shared<Core::Models::TransformList>();
+  for (int i = 0; i < 4; ++i) layout.Foundations->push_back(Place(10.0F * static_cast<float>(i), 0.0F, 30.0F));
+  layout.FromDeckPlaces = std::make_shared<Core::Models::TransformList>();
+  for (int i = 0; i < 4; ++i) layout.FromDeckPlaces->push_back(Place(-10.0F, 0.0F, 20.0F - static_cast<float>(i)));
+  layout.DeckPlace = Place(-10.0F, 0.0F, 30.0F);
+  gameSettings->settings->PutOnTableZThreshold = 2.0F;
+  gameSettings->settings->PutOnTableYThreshold = 0.05F;
+  playerSettings->settings->FirstStart = false;
+  prefabs->names = {"Camera", "Camera_Vert", "Table", "Table_Vert", "Deck", "Stack", "Foundation", "Card"};
+  // Every game scene starts the counter afresh, as the scene loader leaves it.
+  Ecs::UidGenerator::Clear();
+}
+
+RulesHarness::~RulesHarness() {
+  Stop();
+  for (const auto& registration : _registrations) registration->Dispose();
+  if (_project) _project->Dispose();
+  Ecs::UidGenerator::Clear();
+}
+
+void RulesHarness::Start() {
+  Engine::Core::Engine& engine = _engine.engine();
+  for (const char* name : {"Camera", "Camera_Vert", "Deck", "Stack", "Foundation", "Card"}) {
+    engine.templates().Register(name, [](Engine::Core::SceneObject& root) { root.AddComponent<TestObjectView>(); });
+  }
+  for (const char* name : {"Table", "Table_Vert"}) {
+    engine.templates().Register(name, [this](Engine::Core::SceneObject& root) { root.AddComponent<TestTableView>(layout); });
+  }
+
+  _project = std::make_shared<Engine::Di::ProjectContext>();
+  _project->AddInstaller(std::make_shared<Shell::SignalInstaller>());
+  _project->AddInstaller(std::make_shared<LambdaInstaller>([this, &engine](Engine::Di::DiContainer& c) {
+    c.Bind<Engine::Core::Engine>().FromInstance(NotOwned(engine));
+    // The project's own time source: the scene's systems must not read it.
+    c.BindInterfacesTo<Ecs::EngineTimeProvider>().AsSingle();
+    c.Bind<Shell::ISaverGameService>().FromInstance(saver);
+    c.Bind<Shell::IPlayerSettingsService>().FromInstance(playerSettings);
+    c.Bind<Shell::IGameSettingsBase>().FromInstance(gameSettings);
+    c.Bind<Shell::IPrefabsBase>().FromInstance(prefabs);
+    c.Bind<Shell::ICardsBase>().FromInstance(cardsBase);
+    c.Bind<Shell::IQarAudio>().FromInstance(audio);
+    c.Bind<Ads::IBannerManager>().FromInstance(std::static_pointer_cast<Ads::IBannerManager>(bannerManager));
+    c.Bind<Ads::IBannerWrapper>().FromInstance(std::static_pointer_cast<Ads::IBannerWrapper>(bannerWrapper));
+    c.Bind<Analytics::IFirebaseHandler>().FromInstance(firebase);
+    c.Bind<Ui::Windows::ITouchpadViewController>().FromInstance(touchpad);
+    c.Bind<Ecs::IMatchModeService>().FromInstance(matchMode);
+    c.Bus().DeclareSignal<Ui::Framework::SignalOpenWindow>(Ui::Framework::EWindowLayer::Local);
+    c.Bus().DeclareSignal<Ui::Framework::SignalBackWindow>(Ui::Framework::EWindowLayer::Local);
+  }));
+  _project->Install();
+  Engine::Di::SignalBus& bus = _project->Container().Bus();
+  _registrations.push_back(bus.Subscribe<Ui::Framework::SignalOpenWindow>(
+      Ui::Framework::EWindowLayer::Local, [this](const Ui::Framework::SignalOpenWindow& signal) {
+        _windows.emplace_back(signal.Type ? std::string(signal.Type->name()) : signal.Name);
+      }));
+  _registrations.push_back(bus.Subscribe<Ui::Framework::SignalBackWindow>(Ui::Framework::EWindowLayer::Local,
+                                                                          [this] { _windows.emplace_back("Back"); }));
+  _registrations.push_back(bus.Subscribe<Shell::Signals::SignalGameStart>([this] { _signals.emplace_back("SignalGameStart"); }));
+  _registrations.push_back(bus.Subscribe<Shell::Signals::SignalRoundStart>([this] { _signals.emplace_back("SignalRoundStart"); }));
+  _project->Initialize();
+  _registrations.push_back(engine.RegisterContext(_project));
+
+  _scene = std::make_shared<Engine::Di::SceneContext>(*_project);
+  _scene->AddInstaller(std::make_shared<LambdaInstaller>([this](Engine::Di::DiContainer& c) {
+    c.BindInterfacesTo<Ecs::SpawnService>().AsSingle();
+    auto draw = deckDraw;
+    c.Bind<Ecs::DeckRandomSource>().FromInstance(std::make_shared<Ecs::DeckRandomSource>(Ecs::DeckRandomSource{
+        [draw] { return std::unique_ptr<Core::Cards::IRandom>(std::make_unique<DrawRandom>(draw)); }}));
+  }));
+  _scene->AddInstaller(std::make_shared<Ecs::EcsInstaller>("EcsInstaller"));
+  _scene->Install();
+  _scene->Initialize();
+  _registrations.push_back(engine.RegisterContext(_scene));
+}
+
+void RulesHarness::Stop() {
+  if (!_scene || _scene->isDisposed()) return;
+  _scene->Dispose();
+}
+
+int RulesHarness::signalCount(const std::string& name) const {
+  return static_cast<int>(std::count(_signals.begin(), _signals.end(), name));
+}
+
+std::vector<GameEntity*> RulesHarness::Cards() {
+  return Members(game(), GameMatcher::AllOf({GameMatcher::CardKey()}).NoneOf({GameMatcher::Destroyed()}));
+}
+
+std::vector<GameEntity*> RulesHarness::Stacks() {
+  return Members(game(), GameMatcher::AllOf({GameMatcher::CardStack()}).NoneOf({GameMatcher::Destroyed()}));
+}
+
+std::vector<GameEntity*> RulesHarness::Foundations() {
+  return Members(game(), GameMatcher::AllOf({GameMatcher::Foundation()}).NoneOf({GameMatcher::Destroyed()}));
+}
+
+GameEntity* RulesHarness::Card(const Core::Cards::CardKey& key) {
+  return ContextsExtensions::GetEntityWithCardKey(game(), key);
+}
+
+}  // namespace RulesSupport

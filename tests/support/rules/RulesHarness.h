@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/di/Context.h"
+#include "engine/rx/Disposable.h"
+#include "model/Contexts.h"
+#include "presentation/types/TableSettings.h"
+#include "rules/cards/CardKey.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/rules/RecordingServices.h"
+
+// The game scene's entity world on the headless engine: a project context with recording fakes of
+// every service the rules call, a scene context with the spawn service and the game's installer,
+// both run by the engine's frame loop. Frames are stepped by hand; frame n is the n-th bootstrap
+// tick after initialisation.
+namespace RulesSupport {
+
+class RulesHarness {
+ public:
+  RulesHarness();
+  ~RulesHarness();
+  RulesHarness(const RulesHarness&) = delete;
+  RulesHarness& operator=(const RulesHarness&) = delete;
+
+  // Set up before Start.
+  std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+  std::shared_ptr<RecordingSaverGameService> saver = std::make_shared<RecordingSaverGameService>(log);
+  std::shared_ptr<RecordingPlayerSettingsService> playerSettings = std::make_shared<RecordingPlayerSettingsService>(log);
+  std::shared_ptr<FixedGameSettingsBase> gameSettings = std::make_shared<FixedGameSettingsBase>();
+  std::shared_ptr<NamedPrefabsBase> prefabs = std::make_shared<NamedPrefabsBase>();
+  std::shared_ptr<CountingCardsBase> cardsBase = std::make_shared<CountingCardsBase>();
+  std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(log);
+  std::shared_ptr<RecordingBanner> bannerManager = std::make_shared<RecordingBanner>(log, "BannerManager");
+  std::shared_ptr<RecordingBanner> bannerWrapper = std::make_shared<RecordingBanner>(log, "BannerWrapper");
+  std::shared_ptr<RecordingFirebaseHandler> firebase = std::make_shared<RecordingFirebaseHandler>(log);
+  std::shared_ptr<RecordingTouchpad> touchpad = std::make_shared<RecordingTouchpad>(log);
+  std::shared_ptr<FixedMatchModeService> matchMode = std::make_shared<FixedMatchModeService>();
+  // The table's layout: seven card places, four foundations, four upper-deck places.
+  Core::Models::TableSettings layout;
+  // The deck before the shuffle draws nothing: with the default the deal's order is C2 .. SA.
+  std::function<int(int)> deckDraw = [](int n) { return n - 1; };
+
+  // Builds and initialises both contexts; the first Frames(1) is frame 1.
+  void Start();
+  void Frames(int n) { _engine.StepFrames(n); }
+  // Ends the scene as the scene loader does.
+  void Stop();
+
+  [[nodiscard]] Engine::Core::Engine& engine() noexcept { return _engine.engine(); }
+  [[nodiscard]] TestSupport::LogRecorder& engineLog() noexcept { return _engine.log(); }
+  [[nodiscard]] Engine::Di::DiContainer& scene() { return _scene->Container(); }
+  [[nodiscard]] Engine::Di::DiContainer& project() { return _project->Container(); }
+  [[nodiscard]] Contexts& contexts() { return Contexts::sharedInstance(); }
+  [[nodiscard]] GameContext& game() { return contexts().game(); }
+  [[nodiscard]] ActionContext& action() { return contexts().action(); }
+  // The windows opened on the Local layer, by class name, in order; "Back" for a window closed.
+  [[nodiscard]] const std::vector<std::string>& windows() const noexcept { return _windows; }
+  [[nodiscard]] int signalCount(const std::string& name) const;
+
+  // The live cards, in creation order.
+  [[nodiscard]] std::vector<GameEntity*> Cards();
+  [[nodiscard]] std::vector<GameEntity*> Stacks();
+  [[nodiscard]] std::vector<GameEntity*> Foundations();
+  [[nodiscard]] GameEntity* Card(const Core::Cards::CardKey& key);
+
+ private:
+  TestSupport::EngineHarness _engine;
+  std::shared_ptr<Engine::Di::ProjectContext> _project;
+  std::shared_ptr<Engine::Di::SceneContext> _scene;
+  std::vector<Engine::Rx::DisposablePtr> _registrations;
+  std::vector<std::string> _windows;
+  std::vector<std::string> _signals;
+};
+
+}  // namespace RulesSupport

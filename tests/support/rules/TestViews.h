@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "presentation/types/ILinkable.h"
+#include "presentation/types/TableSettings.h"
+
+// Views that behave towards their entities as the table's views do, until the presentation builds
+// the real ones: an object view adds its Transform to the entity and shows the entity's place at
+// once; the table view also adds the table layout.
+namespace RulesSupport {
+
+class TestObjectView : public Engine::Core::Behaviour, public Ecs::Views::Linkable::ILinkable {
+ public:
+  [[nodiscard]] int Hash() const override { return GetInstanceID(); }
+  [[nodiscard]] Engine::Core::Transform* Transform() const override { return &transform(); }
+  [[nodiscard]] int EngineInstanceId() const override { return sceneObject().GetInstanceID(); }
+  void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
+
+  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override {
+    return std::make_shared<TestObjectView>(*this);
+  }
+
+  // How many times the view was linked.
+  int links = 0;
+};
+
+class TestTableView final : public TestObjectView {
+ public:
+  explicit TestTableView(Core::Models::TableSettings layout) : _layout(std::move(layout)) {}
+  void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
+
+  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override {
+    return std::make_shared<TestTableView>(*this);
+  }
+
+ private:
+  Core::Models::TableSettings _layout;
+};
+
+}  // namespace RulesSupport
