@@ -12,14 +12,25 @@ void Write(const std::filesystem::path& path, std::string_view text) {
     // The thread in the name keeps two concurrent writers of one file off each other's temporary.
     std::filesystem::path temporary = path;
     temporary += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("can't open " + temporary.string() + " for writing");
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) throw std::runtime_error("can't write " + temporary.string());
+    // A failed write takes its temporary with it: the old file stays, and nothing half-written
+    // is left beside it.
+    const auto discard = [&temporary] {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    };
+    try {
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (!out) throw std::runtime_error("can't open " + temporary.string() + " for writing");
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.flush();
+            if (!out) throw std::runtime_error("can't write " + temporary.string());
+        }
+        std::filesystem::rename(temporary, path);
+    } catch (...) {
+        discard();
+        throw;
     }
-    std::filesystem::rename(temporary, path);
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
