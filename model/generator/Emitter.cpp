@@ -423,12 +423,21 @@ $Unique$};
 // ---------------------------------------------------------------------------------------------
 // <Ctx>.cpp
 
-std::string EntityDefinitions(const ContextDescription& ctx, const TypeTable& types) {
+// The entity's definitions for the kinds [first, last) of the context, with the shared instances
+// of the flags among them.
+std::string EntityDefinitions(const ContextDescription& ctx, const TypeTable& types, std::size_t first,
+                              std::size_t last) {
+  const auto inRange = [&](const Component* c) {
+    const std::size_t at = static_cast<std::size_t>(c - ctx.components.data());
+    return at >= first && at < last;
+  };
   std::string out;
   for (const Component* flag : FlagsByName(ctx)) {
+    if (!inRange(flag)) continue;
     out += QualifiedClass(*flag) + " " + EntityClass(ctx) + "::" + LowerFirst(flag->name) + "Component;\n";
   }
-  for (const Component& c : ctx.components) {
+  for (std::size_t at = first; at < last; ++at) {
+    const Component& c = ctx.components[at];
     const std::vector<std::pair<std::string, std::string>> values = {
         {"Entity", EntityClass(ctx)}, {"Kind", c.name}, {"kind", LowerFirst(c.name)},
         {"Class", QualifiedClass(c)}, {"Index", Lookup(ctx) + "::" + c.name}, {"Params", Params(c, types)},
@@ -543,7 +552,35 @@ bool HasUniqueData(const ContextDescription& ctx) {
                      [](const Component& c) { return c.unique && c.kind == ComponentKind::Data; });
 }
 
-std::string EmitSource(const ContextDescription& ctx, const TypeTable& types) {
+std::string EntityUnitName(const std::string& ctx, int unit) { return ctx + "Entity" + std::to_string(unit) + ".cpp"; }
+
+// <Ctx>Entity<unit>.cpp: the accessors of the unit-th of `units` runs of kinds in index order, as
+// near equal in count as they divide.
+std::string EmitEntitySource(const ContextDescription& ctx, const TypeTable& types, int unit, int units) {
+  const std::size_t count = ctx.components.size();
+  const std::size_t first = count * static_cast<std::size_t>(unit - 1) / static_cast<std::size_t>(units);
+  const std::size_t last = count * static_cast<std::size_t>(unit) / static_cast<std::size_t>(units);
+  return Fill(std::string(Banner) + R"(
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "model/generated/$Ctx$ComponentsLookup.h"
+#include "model/generated/$Ctx$Entity.h"
+
+// ---- $Ctx$Entity, kinds $First$ to $Last$ of $Total$
+
+$EntityDefinitions$)",
+              {{"Ctx", ctx.name},
+               {"First", std::to_string(first)},
+               {"Last", std::to_string(last == first ? first : last - 1)},
+               {"Total", std::to_string(count)},
+               {"EntityDefinitions", EntityDefinitions(ctx, types, first, last)}});
+}
+
+// <Ctx>.cpp: the lookup arrays, the matchers and the context, and the entity's accessors unless
+// they are spread over sources of their own (entityUnits > 0).
+std::string EmitSource(const ContextDescription& ctx, const TypeTable& types, int entityUnits) {
   std::string names;
   std::string typeIds;
   std::string matchers;
@@ -623,7 +660,9 @@ $UniqueDefinitions$)",
               {{"RequireUnique", requireUnique},
                {"Names", names},
                {"Types", typeIds},
-               {"EntityDefinitions", EntityDefinitions(ctx, types)},
+               {"EntityDefinitions", entityUnits > 0 ? "// In " + EntityUnitName(ctx.name, 1) + " to " +
+                                                           EntityUnitName(ctx.name, entityUnits) + ".\n"
+                                                     : EntityDefinitions(ctx, types, 0, ctx.components.size())},
                {"Fields", fields},
                {"Matchers", matchers},
                {"UniqueDefinitions", UniqueDefinitions(ctx, types)},
@@ -631,31 +670,44 @@ $UniqueDefinitions$)",
                {"Ctx", ctx.name}});
 }
 
+int EntityUnits(const SourceSplit& split, const std::string& ctx) {
+  const auto found = split.find(ctx);
+  return found == split.end() ? 0 : found->second;
+}
+
 }  // namespace
 
-std::vector<std::string> OutputNames(const std::vector<std::string>& contextNames) {
+std::vector<std::string> OutputNames(const std::vector<std::string>& contextNames, const SourceSplit& split) {
   std::vector<std::string> names = {"Components.h", "EntityInterfaces.h", "Listeners.h"};
   for (const std::string& ctx : contextNames) {
     for (const char* suffix : {"Attribute.h", "ComponentsLookup.h", "Context.h", "Entity.h", "Matcher.h", ".cpp"}) {
       names.push_back(ctx + suffix);
     }
+    for (int unit = 1; unit <= EntityUnits(split, ctx); ++unit) names.push_back(EntityUnitName(ctx, unit));
   }
   return names;
 }
 
-Files Emit(const std::vector<ContextDescription>& contexts, const TypeTable& types) {
+Files Emit(const std::vector<ContextDescription>& contexts, const TypeTable& types, const SourceSplit& split) {
+  for (const auto& [name, units] : split) {
+    const bool known = std::any_of(contexts.begin(), contexts.end(), [&](const ContextDescription& c) { return c.name == name; });
+    if (!known) throw DescriptionError("--split names no described context: " + name);
+    if (units < 1) throw DescriptionError("--split " + name + " needs at least one source, not " + std::to_string(units));
+  }
   const std::vector<SharedClass> classes = AllClasses(contexts);
   Files files;
   files["Components.h"] = EmitComponents(contexts, types);
   files["EntityInterfaces.h"] = EmitEntityInterfaces(contexts, types);
   files["Listeners.h"] = EmitListeners(contexts, types);
   for (const ContextDescription& ctx : contexts) {
+    const int units = EntityUnits(split, ctx.name);
     files[ctx.name + "Attribute.h"] = EmitAttribute(ctx);
     files[ctx.name + "ComponentsLookup.h"] = EmitLookupHeader(ctx);
     files[ctx.name + "Context.h"] = EmitContextHeader(ctx, types);
     files[ctx.name + "Entity.h"] = EmitEntityHeader(ctx, classes, types);
     files[ctx.name + "Matcher.h"] = EmitMatcherHeader(ctx);
-    files[ctx.name + ".cpp"] = EmitSource(ctx, types);
+    files[ctx.name + ".cpp"] = EmitSource(ctx, types, units);
+    for (int unit = 1; unit <= units; ++unit) files[EntityUnitName(ctx.name, unit)] = EmitEntitySource(ctx, types, unit, units);
   }
   return files;
 }
