@@ -136,6 +136,15 @@ void RulesHarness::Start() {
   _scene->Install();
   _scene->Initialize();
   _registrations.push_back(engine.RegisterContext(_scene));
+  _registrations.push_back(engine.AddPhaseHook(Engine::Core::FramePhase::Tick, [this] { ++_frame; }));
+}
+
+bool RulesHarness::FramesUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frames(1);
+  }
+  return done();
 }
 
 void RulesHarness::Stop() {
@@ -161,6 +170,12 @@ std::vector<GameEntity*> RulesHarness::Foundations() {
 
 GameEntity* RulesHarness::Card(const Core::Cards::CardKey& key) {
   return ContextsExtensions::GetEntityWithCardKey(game(), key);
+}
+
+int RulesHarness::CardsInStacks() {
+  int count = 0;
+  for (GameEntity* card : Cards()) count += card->isInStack() ? 1 : 0;
+  return count;
 }
 
 }  // namespace RulesSupport

@@ -48,6 +48,10 @@ class RulesHarness {
   // Builds and initialises both contexts; the first Frames(1) is frame 1.
   void Start();
   void Frames(int n) { _engine.StepFrames(n); }
+  // Steps frames until done holds, at most limit of them (the watchdog); true when done held.
+  bool FramesUntil(const std::function<bool()>& done, int limit);
+  // The frames stepped since Start.
+  [[nodiscard]] int frame() const noexcept { return _frame; }
   // Ends the scene as the scene loader does.
   void Stop();
 
@@ -67,6 +71,9 @@ class RulesHarness {
   [[nodiscard]] std::vector<GameEntity*> Stacks();
   [[nodiscard]] std::vector<GameEntity*> Foundations();
   [[nodiscard]] GameEntity* Card(const Core::Cards::CardKey& key);
+  [[nodiscard]] int CardsInStacks();
+  // All 28 cards of the seven stacks are dealt.
+  [[nodiscard]] bool DealDone() { return CardsInStacks() == 28; }
 
  private:
   TestSupport::EngineHarness _engine;
@@ -75,6 +82,7 @@ class RulesHarness {
   std::vector<Engine::Rx::DisposablePtr> _registrations;
   std::vector<std::string> _windows;
   std::vector<std::string> _signals;
+  int _frame = 0;
 };
 
 }  // namespace RulesSupport

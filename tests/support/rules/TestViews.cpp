@@ -2,16 +2,30 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Engine.h"
+#include "model/Contexts.h"
 #include "model/generated/GameEntity.h"
 
 namespace RulesSupport {
 
 void TestObjectView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& /*context*/) {
   ++links;
+  _entity = &entity;
+  if (_subscription == 0) {
+    _subscription = Contexts::sharedInstance().game().OnEntityWillBeDestroyed.Subscribe(
+        [this](auto&, GameEntity* destroyed) {
+          if (destroyed == _entity) engine().Destroy(sceneObject());
+        });
+  }
   auto& game = static_cast<GameEntity&>(entity);
   game.ReplaceTransform(&transform());
   if (game.hasPosition()) transform().position(game.position()->Value);
   if (game.hasRotation()) transform().rotation(game.rotation()->Value);
+}
+
+void TestObjectView::OnDestroy() {
+  if (_subscription != 0) Contexts::sharedInstance().game().OnEntityWillBeDestroyed.Unsubscribe(_subscription);
+  _subscription = 0;
 }
 
 void TestTableView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) {

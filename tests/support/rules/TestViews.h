@@ -4,12 +4,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ecs/Event.h"
 #include "presentation/types/ILinkable.h"
 #include "presentation/types/TableSettings.h"
 
 // Views that behave towards their entities as the table's views do, until the presentation builds
 // the real ones: an object view adds its Transform to the entity and shows the entity's place at
-// once; the table view also adds the table layout.
+// once, and removes its object when the entity is destroyed; the table view also adds the table
+// layout.
 namespace RulesSupport {
 
 class TestObjectView : public Engine::Core::Behaviour, public Ecs::Views::Linkable::ILinkable {
@@ -19,12 +21,17 @@ class TestObjectView : public Engine::Core::Behaviour, public Ecs::Views::Linkab
   [[nodiscard]] int EngineInstanceId() const override { return sceneObject().GetInstanceID(); }
   void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
 
-  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override {
-    return std::make_shared<TestObjectView>(*this);
-  }
+  // A copy is linked to nothing.
+  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return std::make_shared<TestObjectView>(); }
+
+  void OnDestroy() override;
 
   // How many times the view was linked.
   int links = 0;
+
+ private:
+  Engine::Ecs::Entity* _entity = nullptr;
+  Engine::Ecs::SubscriptionId _subscription = 0;
 };
 
 class TestTableView final : public TestObjectView {
@@ -33,7 +40,7 @@ class TestTableView final : public TestObjectView {
   void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
 
   [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override {
-    return std::make_shared<TestTableView>(*this);
+    return std::make_shared<TestTableView>(_layout);
   }
 
  private:
