@@ -2,6 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "model/ContextsExtensions.h"
+#include "presentation/types/ILinkable.h"
 #include "rules/systems/UidGenerator.h"
 
 namespace Ecs::Utils {
@@ -94,6 +100,24 @@ void GameExtensions::MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::v
   group.GetEntities(buffer);
   for (GameEntity* entity : buffer) entity->isDestroyed(true);
   buffer.clear();
+}
+
+std::optional<Engine::Core::RaycastHit> GameExtensions::CastRay(GameContext& context, const glm::vec2& screenPoint) {
+  GameEntity* camera = context.cameraEntity();
+  if (camera == nullptr || !camera->hasTransform() || camera->transform()->Value == nullptr) return std::nullopt;
+  const Engine::Core::Camera* view = camera->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+  if (view == nullptr) return std::nullopt;
+  const Engine::Core::Ray ray = view->ScreenPointToRay(glm::vec3(screenPoint.x, screenPoint.y, 0.0F));
+  return view->engine().physics().Raycast(ray);
+}
+
+std::vector<GameEntity*> GameExtensions::HitEntities(GameContext& context, const Engine::Core::RaycastHit& hit) {
+  std::vector<GameEntity*> entities;
+  if (hit.sceneObject == nullptr) return entities;
+  const auto* view = hit.sceneObject->GetComponent<Views::Linkable::ILinkable>();
+  if (view == nullptr) return entities;
+  ContextsExtensions::GetEntitiesWithEngineInstanceId(context, view->EngineInstanceId()).CopyTo(entities);
+  return entities;
 }
 
 }  // namespace Ecs::Utils

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ray.h"
 #include "engine/ecs/Group.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
@@ -40,6 +44,13 @@ class GameExtensions {
   static void RequestNewRound(ActionContext& action);
   // Marks every entity of the group Destroyed, through the caller's reusable buffer.
   static void MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::vector<GameEntity*>& buffer);
+
+  // The nearest hit of the ray that the camera casts through a screen point, on the default raycast
+  // layers and without a distance limit; none when nothing is hit or the camera has no view yet.
+  [[nodiscard]] static std::optional<Engine::Core::RaycastHit> CastRay(GameContext& context, const glm::vec2& screenPoint);
+  // The entities linked to the view of the hit object, in the order the engine-instance index
+  // yields them; none when the object has no linkable view.
+  [[nodiscard]] static std::vector<GameEntity*> HitEntities(GameContext& context, const Engine::Core::RaycastHit& hit);
 };
 
 }  // namespace Ecs::Utils
