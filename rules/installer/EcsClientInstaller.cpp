@@ -8,6 +8,11 @@
 #include "rules/deck/DeckPlaySystem.h"
 #include "rules/deck/RecalculateDeckOrderSystem.h"
 #include "rules/deck/UpperDeckMoveCardSystem.h"
+#include "rules/input/DragSystem.h"
+#include "rules/input/EndDragCardSystem.h"
+#include "rules/input/PointerDownSystem.h"
+#include "rules/input/PointerUpSystem.h"
+#include "rules/input/StartDragCardSystem.h"
 #include "rules/move/CardMoveSystem.h"
 #include "rules/move/ScoreCalculateSystem.h"
 #include "rules/play/CardPlaySystem.h"
@@ -53,6 +58,10 @@ constexpr std::array Rows{
     Make<InstantiateSystem>("InstantiateSystem", ExecutionPriority::Normal, 25, EFeatures::Initialization),
     Make<CardToStackDealSystem>("CardToStackDealSystem", ExecutionPriority::Normal, 30, EFeatures::DealCards),
     Make<RestartGameSystem>("RestartGameSystem", ExecutionPriority::Normal, 35, EFeatures::Gameplay),
+    Make<StartDragCardSystem>("StartDragCardSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
+    Make<PointerDownSystem>("PointerDownSystem", ExecutionPriority::Normal, 240, EFeatures::Gameplay),
+    Make<DragSystem>("DragSystem", ExecutionPriority::Normal, 241, EFeatures::Gameplay),
+    Make<PointerUpSystem>("PointerUpSystem", ExecutionPriority::Normal, 242, EFeatures::Gameplay),
     Make<RecalculateDeckOrderSystem>("RecalculateDeckOrderSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<CardMoveSystem>("CardMoveSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<DeckPlaySystem>("DeckPlaySystem", ExecutionPriority::Normal, 270, EFeatures::Gameplay),
@@ -63,6 +72,7 @@ constexpr std::array Rows{
     Make<UndoStepSystem>("UndoStepSystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
+    Make<EndDragCardSystem>("EndDragCardSystem", ExecutionPriority::Low, 350, EFeatures::Gameplay),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
 };
 
