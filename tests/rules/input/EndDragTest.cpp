@@ -10,20 +10,10 @@ namespace {
 
 using RulesSupport::RulesHarness;
 
-std::vector<GameEntity*> StackCards(RulesHarness& h, GameEntity* stack) {
-  std::vector<GameEntity*> cards;
-  for (GameEntity* card : h.Cards()) {
-    if (card->isInStack() && card->owner()->Uid == stack->uid()->Value) cards.push_back(card);
-  }
-  std::sort(cards.begin(), cards.end(),
-            [](GameEntity* l, GameEntity* r) { return l->orderIndex()->Value < r->orderIndex()->Value; });
-  return cards;
-}
-
 // Holds the card below the top of the stack with the top card on it, and lets go at once: the lead
 // card goes back to its own pile.
 GameEntity* HoldAndLetGo(RulesHarness& h, GameEntity* stack) {
-  const auto cards = StackCards(h, stack);
+  const auto cards = h.StackCards(stack);
   GameEntity* lead = cards[cards.size() - 2];
   GameEntity* carried = cards.back();
   lead->isPlaying(true);

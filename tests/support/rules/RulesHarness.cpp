@@ -172,6 +172,16 @@ GameEntity* RulesHarness::Card(const Core::Cards::CardKey& key) {
   return ContextsExtensions::GetEntityWithCardKey(game(), key);
 }
 
+std::vector<GameEntity*> RulesHarness::StackCards(GameEntity* stack) {
+  std::vector<GameEntity*> cards;
+  for (GameEntity* card : Cards()) {
+    if (card->isInStack() && card->owner()->Uid == stack->uid()->Value) cards.push_back(card);
+  }
+  std::sort(cards.begin(), cards.end(),
+            [](GameEntity* l, GameEntity* r) { return l->orderIndex()->Value < r->orderIndex()->Value; });
+  return cards;
+}
+
 int RulesHarness::CardsInStacks() {
   int count = 0;
   for (GameEntity* card : Cards()) count += card->isInStack() ? 1 : 0;

@@ -71,6 +71,8 @@ class RulesHarness {
   [[nodiscard]] std::vector<GameEntity*> Stacks();
   [[nodiscard]] std::vector<GameEntity*> Foundations();
   [[nodiscard]] GameEntity* Card(const Core::Cards::CardKey& key);
+  // The cards of a stack from the bottom up.
+  [[nodiscard]] std::vector<GameEntity*> StackCards(GameEntity* stack);
   [[nodiscard]] int CardsInStacks();
   // All 28 cards of the seven stacks are dealt.
   [[nodiscard]] bool DealDone() { return CardsInStacks() == 28; }
