@@ -8,6 +8,8 @@
 #include "rules/deck/DeckPlaySystem.h"
 #include "rules/deck/RecalculateDeckOrderSystem.h"
 #include "rules/deck/UpperDeckMoveCardSystem.h"
+#include "rules/game/SaveGameSystem.h"
+#include "rules/game/TimerSystem.h"
 #include "rules/input/DragSystem.h"
 #include "rules/input/EndDragCardSystem.h"
 #include "rules/input/PointerDownSystem.h"
@@ -72,7 +74,9 @@ constexpr std::array Rows{
     Make<UndoStepSystem>("UndoStepSystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
+    Make<TimerSystem>("TimerSystem", ExecutionPriority::Normal, 500, EFeatures::Gameplay),
     Make<EndDragCardSystem>("EndDragCardSystem", ExecutionPriority::Low, 350, EFeatures::Gameplay),
+    Make<SaveGameSystem>("SaveGameSystem", ExecutionPriority::Low, 2000, EFeatures::Gameplay),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
 };
 
