@@ -8,6 +8,8 @@
 #include "rules/deck/DeckPlaySystem.h"
 #include "rules/deck/RecalculateDeckOrderSystem.h"
 #include "rules/deck/UpperDeckMoveCardSystem.h"
+#include "rules/game/AutoCollectionSystem.h"
+#include "rules/game/EndGameSystem.h"
 #include "rules/game/SaveGameSystem.h"
 #include "rules/game/TimerSystem.h"
 #include "rules/input/DragSystem.h"
@@ -75,6 +77,8 @@ constexpr std::array Rows{
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
     Make<TimerSystem>("TimerSystem", ExecutionPriority::Normal, 500, EFeatures::Gameplay),
+    Make<AutoCollectionSystem>("AutoCollectionSystem", ExecutionPriority::Normal, 505, EFeatures::Gameplay),
+    Make<EndGameSystem>("EndGameSystem", ExecutionPriority::Normal, 510, EFeatures::Gameplay),
     Make<EndDragCardSystem>("EndDragCardSystem", ExecutionPriority::Low, 350, EFeatures::Gameplay),
     Make<SaveGameSystem>("SaveGameSystem", ExecutionPriority::Low, 2000, EFeatures::Gameplay),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
