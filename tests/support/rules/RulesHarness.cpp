@@ -15,6 +15,7 @@
 #include "rules/setup/SpawnService.h"
 #include "rules/systems/EngineTimeProvider.h"
 #include "rules/systems/UidGenerator.h"
+#include "rules/utils/EcsCardUtils.h"
 #include "shell/GameSignals.h"
 #include "shell/SignalInstaller.h"
 #include "tests/support/rules/TestViews.h"
@@ -175,6 +176,12 @@ void RulesHarness::Start() {
   _scene->Initialize();
   _registrations.push_back(engine.RegisterContext(_scene));
   _registrations.push_back(engine.AddPhaseHook(Engine::Core::FramePhase::Tick, [this] { ++_frame; }));
+}
+
+bool RulesHarness::StartDealt() {
+  Start();
+  return FramesUntil([&] { return DealDone() && !saver->cardHistory.empty(); }, 80) &&
+         FramesUntil([&] { return !Ecs::Utils::EcsCardUtils::HasDraggedCards(game()); }, 20);
 }
 
 bool RulesHarness::FramesUntil(const std::function<bool()>& done, int limit) {

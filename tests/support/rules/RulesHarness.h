@@ -48,6 +48,9 @@ class RulesHarness {
   // Builds and initialises both contexts; the first Frames(1) is frame 1.
   void Start();
   void Frames(int n) { _engine.StepFrames(n); }
+  // Start, then the frames of the deal until its first undo snapshot is taken and every card lies
+  // still; false when the watchdog ran out.
+  bool StartDealt();
   // Steps frames until done holds, at most limit of them (the watchdog); true when done held.
   bool FramesUntil(const std::function<bool()>& done, int limit);
   // The frames stepped since Start.
