@@ -10,13 +10,6 @@ namespace {
 using Core::Cards::CardKey;
 using RulesSupport::RulesHarness;
 
-void Dealt(RulesHarness& h) {
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 60));
-  // Let the last dealt cards arrive.
-  h.Frames(10);
-}
-
 void Tap(RulesHarness& h) {
   h.action().CreateEntity()->isPlayDeck(true);
   h.Frames(1);
@@ -45,7 +38,7 @@ int InDeck(RulesHarness& h) {
 
 TEST(DeckDraw, EveryPassDrawsInTheOrderOfThePassBefore) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const int deckSize = InDeck(h);
   ASSERT_EQ(deckSize, 24);
   std::vector<std::vector<CardKey>> passes(3);
@@ -75,7 +68,7 @@ TEST(DeckDraw, EveryPassDrawsInTheOrderOfThePassBefore) {
 
 TEST(DeckDraw, UpperDeckFansTheThreeNewestAndOnlyTheNewestIsAvailable) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   for (int i = 0; i < 6; ++i) Tap(h);
   const auto& points = *h.game().upperDeck()->points;
   const int slotOfOrder[] = {3, 2, 1, 0, 0, 0};
@@ -93,7 +86,7 @@ TEST(DeckDraw, UpperDeckFansTheThreeNewestAndOnlyTheNewestIsAvailable) {
 
 TEST(DeckDraw, BatchOfTwoTapsDrawsTwoAndAsksForOneSnapshot) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const int moves = h.game().moves()->Value;
   const auto before = h.saver->cardHistory.size();
   h.action().CreateEntity()->isPlayDeck(true);
@@ -106,7 +99,7 @@ TEST(DeckDraw, BatchOfTwoTapsDrawsTwoAndAsksForOneSnapshot) {
 
 TEST(DeckDraw, TapOnAnEmptyDeckAndEmptyUpperDeckStillCountsAMove) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   for (GameEntity* card : h.Cards()) {
     if (card->isInDeck()) {
       card->isInDeck(false);
@@ -121,7 +114,7 @@ TEST(DeckDraw, TapOnAnEmptyDeckAndEmptyUpperDeckStillCountsAMove) {
 
 TEST(DeckDraw, PlayingTheNewestClosesUpTheFanInTheNextFrame) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   for (int i = 0; i < 3; ++i) Tap(h);
   GameEntity* newest = Newest(h);
   GameEntity* second = nullptr;

@@ -14,12 +14,6 @@ using Core::Cards::ECardRank;
 using Core::Cards::ECardSuit;
 using RulesSupport::RulesHarness;
 
-void Dealt(RulesHarness& h) {
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && !h.saver->cardHistory.empty(); }, 80));
-  ASSERT_TRUE(h.FramesUntil([&] { return !Ecs::Utils::EcsCardUtils::HasDraggedCards(h.game()); }, 20));
-}
-
 void Lay(RulesHarness& h, GameEntity* card, GameEntity* pile, int order, bool stack) {
   card->ReplaceOwner(pile->uid()->Value);
   card->ReplaceOrderIndex(order);
@@ -58,7 +52,7 @@ int Signal(RulesHarness& h) { return h.signalCount("SignalOpenAutoCollectButton 
 
 TEST(EndGame, OfferComesOnceEveryStackCardIsOpenAndAutoCollectWinsWithAFreshRecord) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   ClearTable(h, 0);
   h.Frames(1);
   GameEntity* ace = h.Card(CardKey{ECardSuit::Clubs, ECardRank::A});
@@ -95,7 +89,7 @@ TEST(EndGame, OfferComesOnceEveryStackCardIsOpenAndAutoCollectWinsWithAFreshReco
 
 TEST(EndGame, WinFinishedByADropFirstOffersThenRecordsWithTheStoredBests) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   ClearTable(h, 12);
   h.Frames(1);
   auto stored = std::make_shared<Shell::MovesAndTime>();
@@ -127,7 +121,7 @@ TEST(EndGame, WinFinishedByADropFirstOffersThenRecordsWithTheStoredBests) {
 
 TEST(EndGame, StartingAutoCollectAgainStopsTheRunningOne) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   ClearTable(h, 0);
   h.game().ReplaceGameStage(EGameStage::AutoCollecting);
   h.action().CreateEntity()->isAutoCollect(true);

@@ -10,17 +10,11 @@ namespace {
 
 using RulesSupport::RulesHarness;
 
-void Dealt(RulesHarness& h) {
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && !h.saver->cardHistory.empty(); }, 80));
-  ASSERT_TRUE(h.FramesUntil([&] { return !Ecs::Utils::EcsCardUtils::HasDraggedCards(h.game()); }, 20));
-}
-
 int Saves(RulesHarness& h) { return h.log->Count("SaveCards"); }
 
 TEST(TimerSystem, CountsOnlyInPlayAndARestartSetsItBackToZero) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const int before = h.game().timer()->Value->ToInt();
   h.Frames(90);  // three seconds at thirty frames a second
   const int played = h.game().timer()->Value->ToInt();
@@ -42,7 +36,7 @@ TEST(TimerSystem, SavedTimeIsTakenUpOnlyWithASavedTable) {
     h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
     h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 20);
     if (table) h.saver->savedTable = std::make_shared<Shell::CardSaveState>();
-    Dealt(h);
+    ASSERT_TRUE(h.StartDealt());
     h.Frames(1);
     const int seconds = h.game().timer()->Value->ToInt();
     if (table) {
@@ -55,7 +49,7 @@ TEST(TimerSystem, SavedTimeIsTakenUpOnlyWithASavedTable) {
 
 TEST(SaveGameSystem, EveryTwoSecondsOfPlayTheTableMovesAndTimeAreSaved) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   h.Frames(130);
   ASSERT_GE(Saves(h), 1);
   ASSERT_TRUE(h.saver->savedTable);
@@ -80,7 +74,7 @@ TEST(SaveGameSystem, TableInTransitionIsNotSaved) {
   for (const Case c : {Case{"card in hand", 0}, Case{"card dragged", 1}, Case{"carried card", 2}, Case{"end of drag", 3}}) {
     SCOPED_TRACE(c.name);
     RulesHarness h;
-    Dealt(h);
+    ASSERT_TRUE(h.StartDealt());
     GameEntity* card = h.StackCards(h.Stacks()[3]).back();
     switch (c.what) {
       case 0: card->isPlaying(true); break;

@@ -14,13 +14,6 @@ namespace {
 using RulesSupport::RulesHarness;
 using Ecs::Utils::EcsCardUtils;
 
-void Dealt(RulesHarness& h) {
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 60));
-  ASSERT_TRUE(h.FramesUntil([&] { return !EcsCardUtils::HasDraggedCards(h.game()); }, 20));
-  h.Frames(1);
-}
-
 int Commands(RulesHarness& h, bool (ActionEntity::*has)() const) {
   int count = 0;
   for (ActionEntity* command : h.action().GetEntities()) count += (command->*has)() && !command->isDestroyed() ? 1 : 0;
@@ -43,7 +36,7 @@ std::optional<std::pair<GameEntity*, GameEntity*>> StackMove(RulesHarness& h) {
 
 TEST(Touch, TouchOnNothingRaisesNothing) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const auto before = h.action().GetEntities().size();
   h.PointerDown(glm::vec3(30.0F, 0.0F, 100.0F));
   h.Frames(1);
@@ -60,7 +53,7 @@ TEST(Touch, WhatATouchRaisesDependsOnWhatItHits) {
   for (const Case c : {Case{"table", 0, 1, 0}, Case{"deck", 1, 0, 1}, Case{"foundation", 2, 0, 0}}) {
     SCOPED_TRACE(c.name);
     RulesHarness h;
-    Dealt(h);
+    ASSERT_TRUE(h.StartDealt());
     const glm::vec3 points[] = {glm::vec3(30.0F, 0.0F, 50.0F), At(h.game().deckEntity()), At(h.Foundations()[0])};
     const int moves = h.game().moves()->Value;
     h.PointerDown(points[c.what]);
@@ -73,9 +66,31 @@ TEST(Touch, WhatATouchRaisesDependsOnWhatItHits) {
   }
 }
 
+int ShowMoves(RulesHarness& h, bool show) {
+  int count = 0;
+  for (ActionEntity* command : h.action().GetEntities()) count += command->hasShowMove() && command->showMove()->Show == show;
+  return count;
+}
+
+TEST(Touch, IdleHighlightComesOnAfterTheHelpTimeFromTheLastTouchThatHitSomething) {
+  RulesHarness h;
+  h.gameSettings->settings->TimeForHelp = 1;
+  ASSERT_TRUE(h.StartDealt());
+  h.PointerDown(glm::vec3(30.0F, 0.0F, 50.0F));
+  h.Frames(20);
+  // A touch on the table again restarts the count; one on nothing does not.
+  h.PointerDown(glm::vec3(30.0F, 0.0F, 50.0F));
+  h.Frames(20);
+  h.PointerDown(glm::vec3(30.0F, 0.0F, 100.0F));
+  EXPECT_EQ(ShowMoves(h, true), 0);
+  ASSERT_TRUE(h.FramesUntil([&] { return ShowMoves(h, true) == 1; }, 30));
+  h.Frames(60);
+  EXPECT_EQ(ShowMoves(h, true), 1);
+}
+
 TEST(Touch, TapOnAStackTopPlaysItWhereItFits) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const auto move = StackMove(h);
   ASSERT_TRUE(move);
   GameEntity* card = h.Card(move->first->lastCard()->Value);
@@ -92,7 +107,7 @@ TEST(Touch, TapOnAStackTopPlaysItWhereItFits) {
 
 TEST(Touch, DragLiftsTheCardTenAboveThePointerAndCarriesTheCardsAbove) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   GameEntity* stack = h.Stacks()[6];
   auto cards = h.StackCards(stack);
   GameEntity* lead = cards[5];
@@ -138,7 +153,7 @@ TEST(Touch, DragLiftsTheCardTenAboveThePointerAndCarriesTheCardsAbove) {
 
 TEST(Touch, DropOnAnotherStackPutsTheCardThereAtOnce) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   const auto move = StackMove(h);
   ASSERT_TRUE(move);
   auto [from, to] = *move;

@@ -276,6 +276,24 @@ TEST(CardPlaySystem, CardFromTheUpperDeckAsksForTheUpperDeckToCloseUpAndScoresNo
   EXPECT_EQ(f.Commands(&ActionEntity::hasCalculateScore), 0);
 }
 
+// The magic stick's play: the pile left is not touched and a move into the card's own pile is made.
+TEST(CardPlaySystem, PlayWithoutShowLeavesThePileItLeavesAlone) {
+  PlayFixture f;
+  GameEntity* target = f.Stack(0.0F);
+  f.Put(target, {ECardSuit::Spades, ECardRank::Ten});
+  GameEntity* source = f.Stack(10.0F);
+  GameEntity* below = f.Put(source, {ECardSuit::Clubs, ECardRank::Five}, false);
+  GameEntity* nine = f.Put(source, {ECardSuit::Hearts, ECardRank::Nine});
+  nine->isPlaying(true);
+  f.action.CreateEntity()->AddCardPlay(target, false);
+  f.system->Execute();
+  EXPECT_EQ(nine->owner()->Uid, target->uid()->Value);
+  EXPECT_EQ(source->lastCard()->Value, nine->cardKey()->Value);
+  EXPECT_FALSE(below->isFrontUp());
+  EXPECT_EQ(f.Commands(&ActionEntity::hasCalculateScore), 0);
+  EXPECT_EQ(f.game.moves()->Value, 1);
+}
+
 TEST(CardPlaySystem, SecondCommandOfABatchWithNoCardInHandIsConsumedAndSkipped) {
   PlayFixture f;
   GameEntity* target = f.Stack(0.0F);

@@ -29,12 +29,6 @@ std::vector<CardState> Table(RulesHarness& h) {
   return table;
 }
 
-void Dealt(RulesHarness& h) {
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && !h.saver->cardHistory.empty(); }, 80));
-  h.Frames(5);
-}
-
 void Undo(RulesHarness& h) {
   h.action().CreateEntity()->isUndoStep(true);
   h.Frames(3);
@@ -53,7 +47,7 @@ TEST(UndoStepSystem, EmptyHistoryConsumesTheCommandAndChangesNothing) {
 
 TEST(UndoStepSystem, DrawsAndARecycleAreTakenBackOneByOneToTheDealtTable) {
   RulesHarness h;
-  Dealt(h);
+  ASSERT_TRUE(h.StartDealt());
   std::vector<std::vector<CardState>> tables{Table(h)};
   // Through the whole deck and one recycle, then two more draws.
   for (int i = 0; i < 27; ++i) {
@@ -85,7 +79,7 @@ TEST(UndoStepSystem, SnapshotOfTheOtherHandIsMirrored) {
     SCOPED_TRACE(static_cast<int>(c.orientation));
     RulesHarness h;
     h.playerSettings->settings->OrientationType = c.orientation;
-    Dealt(h);
+    ASSERT_TRUE(h.StartDealt());
     const auto dealt = Table(h);
     h.action().CreateEntity()->isPlayDeck(true);
     h.Frames(3);
