@@ -69,6 +69,33 @@ TEST(UndoStepSystem, DrawsAndARecycleAreTakenBackOneByOneToTheDealtTable) {
   EXPECT_EQ(h.game().score()->Value, score);
 }
 
+TEST(UndoStepSystem, UndoOfAPlayRestoresFacesAndPilesAndKeepsScoreAndMoves) {
+  RulesHarness h;
+  ASSERT_TRUE(h.StartDealt());
+  const auto dealt = Table(h);
+  // The top card of the first stack that has a legal place, tapped.
+  GameEntity* played = nullptr;
+  for (GameEntity* from : h.Stacks()) {
+    for (GameEntity* to : h.Stacks()) {
+      if (played == nullptr && from != to && from->hasLastCard() && to->hasLastCard() &&
+          Ecs::Utils::EcsCardUtils::CanMoveToStack(from->lastCard()->Value, to->lastCard()->Value)) {
+        played = h.Card(from->lastCard()->Value);
+      }
+    }
+  }
+  ASSERT_NE(played, nullptr);
+  played->isPlaying(true);
+  h.action().CreateEntity()->AddCardPlay(played, true);
+  h.Frames(4);
+  ASSERT_NE(Table(h), dealt);
+  const int moves = h.game().moves()->Value;
+  const int score = h.game().score()->Value;
+  Undo(h);
+  EXPECT_EQ(Table(h), dealt);
+  EXPECT_EQ(h.game().moves()->Value, moves);
+  EXPECT_EQ(h.game().score()->Value, score);
+}
+
 TEST(UndoStepSystem, SnapshotOfTheOtherHandIsMirrored) {
   struct Case {
     Shell::EOrientationType orientation;
