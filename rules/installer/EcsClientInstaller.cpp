@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/aids/ShuffleSystem.h"
 #include "rules/bootstrap/SystemInstallHelper.h"
 #include "rules/deal/CardToStackDealSystem.h"
 #include "rules/move/CardMoveSystem.h"
@@ -15,9 +16,11 @@
 #include "rules/setup/InstantiateSystem.h"
 #include "rules/setup/StackInitializeSystem.h"
 #include "rules/setup/UpperDeckInitSystem.h"
+#include "rules/signals/SignalGameStartSystem.h"
 #include "rules/spades/ChangePlayingForPlayerGamerSystem.h"
 #include "rules/systems/EngineTimeProvider.h"
 #include "rules/systems/UidInitializeSystem.h"
+#include "rules/table/RightLeftHandSystem.h"
 
 namespace Ecs::Generated::Installer {
 namespace {
@@ -50,6 +53,9 @@ constexpr std::array Rows{
     Make<ChangePlayingForPlayerGamerSystem>("ChangePlayingForPlayerGamerSystem", ExecutionPriority::Normal, 285,
                                             EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
+    Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
+    Make<SignalGameStartSystem>("SignalGameStartSystem", ExecutionPriority::Low, 2000, EFeatures::Initialization),
+    Make<RightLeftHandSystem>("RightLeftHandSystem", ExecutionPriority::Low, 2002, EFeatures::Gameplay),
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/ecs/Group.h"
+#include "engine/tween/Tween.h"
 #include "model/generated/GameContext.h"
 #include "rules/cards/CardKey.h"
 #include "rules/cards/ECardSuit.h"
@@ -40,6 +43,16 @@ class EcsCardUtils {
   static void AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
                          Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
                          Shell::ISaverGameService& saverGameService, bool leftHand);
+
+  // The left-hand mirror of a table point: x changes sign in landscape, z in portrait. Mirroring
+  // twice gives the point back.
+  [[nodiscard]] static glm::vec3 LeftHandMirror(const glm::vec3& point, bool horiz);
+
+  // Glides the entity's Position to end, replacing the component at every step so the view
+  // follows. The tween only writes while the context lives and the entity is the same live one, so
+  // a card destroyed meanwhile (and its pooled entity reused) is never touched.
+  static Engine::Tween::TweenPtr TweenPosition(const std::shared_ptr<GameContext>& context, GameEntity& entity,
+                                               const glm::vec3& end, float duration);
 
   // Left from the trick game; nothing in the solitaire reaches these.
   [[nodiscard]] static std::vector<GameEntity*> GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid);

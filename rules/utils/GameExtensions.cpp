@@ -1,7 +1,10 @@
 #include "rules/utils/GameExtensions.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
+#include "model/generated/GameMatcher.h"
 #include "rules/systems/UidGenerator.h"
 
 namespace Ecs::Utils {
@@ -94,6 +97,12 @@ void GameExtensions::MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::v
   group.GetEntities(buffer);
   for (GameEntity* entity : buffer) entity->isDestroyed(true);
   buffer.clear();
+}
+
+bool GameExtensions::GetShuffleAvailable(GameContext& context) {
+  const Engine::Ecs::Group<GameEntity>& stackCards = context.GetGroup(
+      GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InStack()}).NoneOf({GameMatcher::Destroyed()}));
+  return std::any_of(stackCards.begin(), stackCards.end(), [](const GameEntity* card) { return card->isAvailable(); });
 }
 
 }  // namespace Ecs::Utils

@@ -40,6 +40,9 @@ class GameExtensions {
   static void RequestNewRound(ActionContext& action);
   // Marks every entity of the group Destroyed, through the caller's reusable buffer.
   static void MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::vector<GameEntity*>& buffer);
+  // Whether the shuffle is offered: some stack card lies face up and can be played. It does not
+  // look for hidden cards, so a table whose stacks hide nothing still offers it.
+  [[nodiscard]] static bool GetShuffleAvailable(GameContext& context);
 };
 
 }  // namespace Ecs::Utils
