@@ -5,6 +5,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/IAudioBackend.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Physics.h"
@@ -44,7 +45,7 @@ namespace Engine::Core {
 //               contexts' FixedTick then LateFixed
 //  1 Dispatch   log messages of worker threads reach the hooks; the main-thread queue drains;
 //               queued scene loads, unloads and asset releases complete, with their listeners
-//  2 Input      the backend's input and UI events (hooks only)
+//  2 Input      the backend's input and UI events (hooks only): the host sets Input here
 //  3 Update     behaviours' Start (those due), then their Update
 //  4 Tick       the contexts' Tick: the game's systems
 //  5 Timers     frame and seconds timers of the reactive layer, with the frame's scaled time
@@ -80,6 +81,7 @@ public:
 
     [[nodiscard]] Time& time() noexcept { return time_; }
     [[nodiscard]] Screen& screen() noexcept { return screen_; }
+    [[nodiscard]] Input& input() noexcept { return input_; }
     [[nodiscard]] Application& application() noexcept { return application_; }
     [[nodiscard]] PreferenceStore& preferences() noexcept { return *preferences_; }
     [[nodiscard]] Random& random() noexcept { return random_; }
@@ -144,6 +146,7 @@ private:
 
     Time time_;
     Screen screen_;
+    Input input_;
     Application application_;
     std::unique_ptr<PreferenceStore> preferences_;
     Random random_;

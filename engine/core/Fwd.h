@@ -22,6 +22,7 @@ class Physics;
 class PreferenceStore;
 class Application;
 class Screen;
+class Input;
 class Time;
 class Random;
 class Assets;

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/di/DiContainer.h"
+#include "engine/di/Installer.h"
 #include "shell/ContainerBindExtensions.h"
+#include "shell/ContainerContextExtensions.h"
 #include "shell/GizmoRenderableManager.h"
 #include "shell/LateFixedManager.h"
+#include "shell/ReactiveCollectionExtensions.h"
 
 namespace {
 
@@ -81,6 +84,44 @@ TEST(RebindValue, FactoryResultReplacesTheDefaultUnlessEmpty) {
         RebindValue<std::string>(c, factory);
         EXPECT_EQ(*c.Resolve<std::string>(), empty ? "default" : "made");
     }
+}
+
+TEST(FindIndex, FirstMatchFromTheStartElseMinusOne) {
+    struct Case {
+        std::vector<int> items;
+        int wanted;
+        int index;
+    };
+    const Case cases[] = {{{}, 2, -1}, {{1, 2, 3, 2}, 2, 1}, {{1, 3}, 2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.items));
+        Engine::Rx::ReactiveCollection<int> collection;
+        for (int item : c.items) collection.Add(item);
+        EXPECT_EQ(FindIndex(collection, [&](int item) { return item == c.wanted; }), c.index);
+    }
+}
+
+TEST(ContainerContextExtensions, RunInstallsBindingsThenInstallersThenLateInstallersIntoTheContainer) {
+    class Note final : public Engine::Di::Installer {
+    public:
+        Note(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
+        void InstallBindings() override { log_.push_back(name_ + " sees " + *Container().Resolve<std::string>()); }
+
+    private:
+        Log& log_;
+        std::string name_;
+    };
+    Log log;
+    SceneDecoratorContext decorator;
+    decorator.AddLateDecoratorInstaller(std::make_shared<Note>(log, "late"));
+    decorator.AddDecoratorInstaller(std::make_shared<Note>(log, "installer"));
+    decorator.AddDecoratorBinding([&log](DiContainer& c) {
+        log.push_back("binding");
+        c.Bind<std::string>().FromInstance(std::make_shared<std::string>("binding"));
+    });
+    DiContainer container;
+    ContainerUtil::Run(decorator, container);
+    EXPECT_EQ(log, (Log{"binding", "installer sees binding", "late sees binding"}));
 }
 
 }  // namespace
