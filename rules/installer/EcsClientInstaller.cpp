@@ -5,8 +5,13 @@
 #include "rules/aids/ShuffleSystem.h"
 #include "rules/bootstrap/SystemInstallHelper.h"
 #include "rules/deal/CardToStackDealSystem.h"
+#include "rules/deck/BackToDeckSystem.h"
+#include "rules/deck/DeckPlaySystem.h"
+#include "rules/deck/RecalculateDeckOrderSystem.h"
+#include "rules/deck/UpperDeckMoveCardSystem.h"
 #include "rules/move/CardMoveSystem.h"
 #include "rules/move/ScoreCalculateSystem.h"
+#include "rules/play/CardPlaySystem.h"
 #include "rules/round/RestartGameSystem.h"
 #include "rules/round/StartNewGameSystem.h"
 #include "rules/setup/CardInitializeSystem.h"
@@ -21,6 +26,8 @@
 #include "rules/systems/EngineTimeProvider.h"
 #include "rules/systems/UidInitializeSystem.h"
 #include "rules/table/RightLeftHandSystem.h"
+#include "rules/undo/CardMoveSaveSystem.h"
+#include "rules/undo/UndoStepSystem.h"
 
 namespace Ecs::Generated::Installer {
 namespace {
@@ -49,12 +56,19 @@ constexpr std::array Rows{
     Make<InstantiateSystem>("InstantiateSystem", ExecutionPriority::Normal, 25, EFeatures::Initialization),
     Make<CardToStackDealSystem>("CardToStackDealSystem", ExecutionPriority::Normal, 30, EFeatures::DealCards),
     Make<RestartGameSystem>("RestartGameSystem", ExecutionPriority::Normal, 35, EFeatures::Gameplay),
+    Make<RecalculateDeckOrderSystem>("RecalculateDeckOrderSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<CardMoveSystem>("CardMoveSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
+    Make<DeckPlaySystem>("DeckPlaySystem", ExecutionPriority::Normal, 270, EFeatures::Gameplay),
+    Make<BackToDeckSystem>("BackToDeckSystem", ExecutionPriority::Normal, 281, EFeatures::Gameplay),
     Make<ChangePlayingForPlayerGamerSystem>("ChangePlayingForPlayerGamerSystem", ExecutionPriority::Normal, 285,
                                             EFeatures::Gameplay),
+    Make<UpperDeckMoveCardSystem>("UpperDeckMoveCardSystem", ExecutionPriority::Normal, 285, EFeatures::Gameplay),
+    Make<UndoStepSystem>("UndoStepSystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
+    Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
     Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
     Make<SignalGameStartSystem>("SignalGameStartSystem", ExecutionPriority::Low, 2000, EFeatures::Initialization),
+    Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
     Make<RightLeftHandSystem>("RightLeftHandSystem", ExecutionPriority::Low, 2002, EFeatures::Gameplay),
 };
 

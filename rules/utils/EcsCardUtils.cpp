@@ -1,9 +1,11 @@
 #include "rules/utils/EcsCardUtils.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "engine/tween/Tweens.h"
 #include "model/ContextsExtensions.h"
+#include "model/generated/GameMatcher.h"
 
 namespace Ecs::Utils {
 
@@ -99,6 +101,79 @@ void EcsCardUtils::AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntit
     return values;
   };
   saverGameService.AddToOrder(cardValues, lastCards(stacks), lastCards(foundations));
+}
+
+bool EcsCardUtils::CanMoveToFoundation(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target) {
+  if (playable.Suit != target.Suit) return false;
+  const int next = target.Rank == Core::Cards::ECardRank::A ? 2 : static_cast<int>(target.Rank) + 1;
+  return static_cast<int>(playable.Rank) == next;
+}
+
+bool EcsCardUtils::CanMoveToFoundation(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target,
+                                       GameContext& game) {
+  return CanMoveToFoundation(playable, target) && !HasChildCards(game);
+}
+
+namespace {
+
+bool IsRed(Core::Cards::ECardSuit suit) {
+  switch (suit) {
+    case Core::Cards::ECardSuit::Clubs:
+    case Core::Cards::ECardSuit::Spades:
+      return false;
+    case Core::Cards::ECardSuit::Diamonds:
+    case Core::Cards::ECardSuit::Hearts:
+      return true;
+  }
+  throw std::out_of_range("suit " + std::to_string(static_cast<int>(suit)));
+}
+
+}  // namespace
+
+bool EcsCardUtils::CanMoveToStack(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target) {
+  const bool coloursDiffer = IsRed(playable.Suit) != IsRed(target.Suit);
+  const int step = static_cast<int>(target.Rank) - static_cast<int>(playable.Rank);
+  return (step == 1 || step == -12) && target.Rank != Core::Cards::ECardRank::A && coloursDiffer;
+}
+
+GameEntity* EcsCardUtils::GetPlayingCard(GameContext& context) {
+  for (GameEntity* card : context.GetGroup(GameMatcher::AllOf({GameMatcher::CardKey()}).NoneOf({GameMatcher::Destroyed()}))) {
+    if (card->isPlaying()) return card;
+  }
+  return nullptr;
+}
+
+void EcsCardUtils::ProcessOnDraggedCardAction(GameEntity& card, const Core::Utils::TransformInfo& target,
+                                              ActionContext& action, bool lerp) {
+  if (card.hasTargetTransform()) card.RemoveTargetTransform();
+  if (lerp) {
+    card.ReplaceTargetTransform(target);
+  } else {
+    card.ReplacePosition(target.Position);
+  }
+  card.isDragged(false);
+  card.isPlaying(false);
+  // ChildCards stays: the end of the drag clears it once the carried cards are down.
+  if (card.isChildCards()) action.CreateEntity()->AddEndDragCard(card.uid()->Value);
+}
+
+bool EcsCardUtils::HasDraggedCards(GameContext& context) {
+  return context
+             .GetGroup(GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::TargetTransform()})
+                           .NoneOf({GameMatcher::Destroyed()}))
+             .count() > 0;
+}
+
+bool EcsCardUtils::HasChildCards(GameContext& context) {
+  return context
+             .GetGroup(GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))
+             .count() > 0;
+}
+
+glm::vec3 EcsCardUtils::StackOffset(const Shell::GameSettings& settings, bool horiz, int k) {
+  const float z = settings.PutOnTableZThreshold * static_cast<float>(k);
+  const float y = settings.PutOnTableYThreshold * static_cast<float>(k);
+  return horiz ? glm::vec3(0.0F, y, -z) : glm::vec3(z, y, 0.0F);
 }
 
 std::vector<GameEntity*> EcsCardUtils::GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid) {

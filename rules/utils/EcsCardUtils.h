@@ -9,11 +9,14 @@
 
 #include "engine/ecs/Group.h"
 #include "engine/tween/Tween.h"
+#include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
+#include "presentation/types/TransformInfo.h"
 #include "rules/cards/CardKey.h"
 #include "rules/cards/ECardSuit.h"
 #include "shell/save/CardSaveState.h"
 #include "shell/save/CardSaveValues.h"
+#include "shell/data/GameSettings.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/types/Uid.h"
 
@@ -53,6 +56,31 @@ class EcsCardUtils {
   // a card destroyed meanwhile (and its pooled entity reused) is never touched.
   static Engine::Tween::TweenPtr TweenPosition(const std::shared_ptr<GameContext>& context, GameEntity& entity,
                                                const glm::vec3& end, float duration);
+
+  // May the card go onto a foundation whose top card is target: the same suit, one rank higher, the
+  // ace counting below the two. An empty foundation (only an ace) is the caller's to judge.
+  [[nodiscard]] static bool CanMoveToFoundation(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target);
+  // The same, and never while cards are carried on a lead card.
+  [[nodiscard]] static bool CanMoveToFoundation(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target,
+                                                GameContext& game);
+  // May the card go onto a stack whose top card is target: one rank lower in the other colour, an
+  // ace onto a two, nothing onto an ace. An empty stack (only a king) is the caller's to judge.
+  // Throws std::out_of_range for a suit outside the four.
+  [[nodiscard]] static bool CanMoveToStack(const Core::Cards::CardKey& playable, const Core::Cards::CardKey& target);
+
+  // The card the player holds: the first Playing card in the order of the card group; none.
+  [[nodiscard]] static GameEntity* GetPlayingCard(GameContext& context);
+  // Puts a released card down: it glides to target (lerp) or jumps there, and is neither Dragged nor
+  // Playing any more; a card that carries others asks for them to be laid on it (EndDragCard).
+  static void ProcessOnDraggedCardAction(GameEntity& card, const Core::Utils::TransformInfo& target,
+                                         ActionContext& action, bool lerp);
+  // Some card is still moving (has a TargetTransform).
+  [[nodiscard]] static bool HasDraggedCards(GameContext& context);
+  // Some card is carried on a lead card (has a Parent).
+  [[nodiscard]] static bool HasChildCards(GameContext& context);
+  // The step from a stack card to the k-th card above it: (Z, Y, 0)·k in portrait, (0, Y, -Z)·k in
+  // landscape.
+  [[nodiscard]] static glm::vec3 StackOffset(const Shell::GameSettings& settings, bool horiz, int k);
 
   // Left from the trick game; nothing in the solitaire reaches these.
   [[nodiscard]] static std::vector<GameEntity*> GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid);

@@ -4,7 +4,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "model/ContextsExtensions.h"
 #include "model/generated/GameMatcher.h"
+#include "presentation/types/ILinkable.h"
 #include "rules/systems/UidGenerator.h"
 
 namespace Ecs::Utils {
@@ -103,6 +109,24 @@ bool GameExtensions::GetShuffleAvailable(GameContext& context) {
   const Engine::Ecs::Group<GameEntity>& stackCards = context.GetGroup(
       GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InStack()}).NoneOf({GameMatcher::Destroyed()}));
   return std::any_of(stackCards.begin(), stackCards.end(), [](const GameEntity* card) { return card->isAvailable(); });
+}
+
+std::optional<Engine::Core::RaycastHit> GameExtensions::CastRay(GameContext& context, const glm::vec2& screenPoint) {
+  GameEntity* camera = context.cameraEntity();
+  if (camera == nullptr || !camera->hasTransform() || camera->transform()->Value == nullptr) return std::nullopt;
+  const Engine::Core::Camera* view = camera->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+  if (view == nullptr) return std::nullopt;
+  const Engine::Core::Ray ray = view->ScreenPointToRay(glm::vec3(screenPoint.x, screenPoint.y, 0.0F));
+  return view->engine().physics().Raycast(ray);
+}
+
+std::vector<GameEntity*> GameExtensions::HitEntities(GameContext& context, const Engine::Core::RaycastHit& hit) {
+  std::vector<GameEntity*> entities;
+  if (hit.sceneObject == nullptr) return entities;
+  const auto* view = hit.sceneObject->GetComponent<Views::Linkable::ILinkable>();
+  if (view == nullptr) return entities;
+  ContextsExtensions::GetEntitiesWithEngineInstanceId(context, view->EngineInstanceId()).CopyTo(entities);
+  return entities;
 }
 
 }  // namespace Ecs::Utils

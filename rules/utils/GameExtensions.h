@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ray.h"
 #include "engine/ecs/Group.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
@@ -43,6 +47,13 @@ class GameExtensions {
   // Whether the shuffle is offered: some stack card lies face up and can be played. It does not
   // look for hidden cards, so a table whose stacks hide nothing still offers it.
   [[nodiscard]] static bool GetShuffleAvailable(GameContext& context);
+
+  // The nearest hit of the ray that the camera casts through a screen point, on the default raycast
+  // layers and without a distance limit; none when nothing is hit or the camera has no view yet.
+  [[nodiscard]] static std::optional<Engine::Core::RaycastHit> CastRay(GameContext& context, const glm::vec2& screenPoint);
+  // The entities linked to the view of the hit object, in the order the engine-instance index
+  // yields them; none when the object has no linkable view.
+  [[nodiscard]] static std::vector<GameEntity*> HitEntities(GameContext& context, const Engine::Core::RaycastHit& hit);
 };
 
 }  // namespace Ecs::Utils

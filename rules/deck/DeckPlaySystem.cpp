@@ -1,0 +1,50 @@
+#include "rules/deck/DeckPlaySystem.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "model/generated/ActionMatcher.h"
+#include "model/generated/GameMatcher.h"
+
+namespace Ecs {
+
+DeckPlaySystem::DeckPlaySystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game)
+    : ReactiveSystem(GetTrigger(*action)),
+      _action(std::move(action)),
+      _game(std::move(game)),
+      _cardsInDeck(&_game->GetGroup(
+          GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InDeck()}).NoneOf({GameMatcher::Destroyed()}))),
+      _cardInUpperDeck(&_game->GetGroup(
+          GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InUpperDeck()}).NoneOf({GameMatcher::Destroyed()}))) {}
+
+std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> DeckPlaySystem::GetTrigger(ActionContext& context) {
+  return context.CreateCollector(ActionMatcher::PlayDeck());
+}
+
+bool DeckPlaySystem::Filter(ActionEntity* entity) { return entity->isPlayDeck() && !entity->isDestroyed(); }
+
+void DeckPlaySystem::Execute(std::vector<ActionEntity*>& entities) {
+  for (ActionEntity* command : entities) {
+    command->isDestroyed(true);
+    _cardInUpperDeck->GetEntities(_buffer);
+    for (GameEntity* card : _buffer) card->ReplaceOrderIndex(card->orderIndex()->Value + 1);
+    const bool upperDeckHadCards = !_buffer.empty();
+    _buffer.clear();
+    GameEntity* drawn = _cardsInDeck->count() > 0 ? *_cardsInDeck->begin() : nullptr;
+    if (drawn != nullptr) {
+      drawn->isAvailable(true);
+      drawn->isFrontUp(true);
+      drawn->isInDeck(false);
+      drawn->isInUpperDeck(true);
+      drawn->ReplaceOrderIndex(0);
+    }
+    if (drawn == nullptr && upperDeckHadCards) {
+      _action->CreateEntity()->isGoBackToDeck(true);
+    } else {
+      _game->ReplaceMoves(_game->moves()->Value + 1);
+      _action->CreateEntity()->isMoveDeck(true);
+    }
+  }
+  _action->CreateEntity()->isAddOrder(true);
+}
+
+}  // namespace Ecs

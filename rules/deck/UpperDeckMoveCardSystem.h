@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/di/Contracts.h"
+#include "engine/ecs/Group.h"
+#include "engine/ecs/ReactiveSystem.h"
+#include "model/generated/ActionContext.h"
+#include "model/generated/GameContext.h"
+#include "rules/installer/InstallAttribute.h"
+
+namespace Ecs {
+
+// Lays the upper deck out on its slot points for each MoveDeck: the newest card on point 3 and the
+// only one that may be played, the two before it on points 2 and 1, every older one on point 0.
+class UpperDeckMoveCardSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity> {
+ public:
+  static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Normal, 285,
+                                                                 Installer::EFeatures::Gameplay};
+  using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem>;
+  using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>>;
+
+  UpperDeckMoveCardSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game);
+  using ReactiveSystem::Execute;
+
+ private:
+  static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);
+  bool Filter(ActionEntity* entity) override;
+  void Execute(std::vector<ActionEntity*>& entities) override;
+
+  std::shared_ptr<ActionContext> _action;
+  std::shared_ptr<GameContext> _game;
+  Engine::Ecs::Group<GameEntity>* _cards;
+  Engine::Ecs::Group<GameEntity>* _upperDeck;
+};
+
+}  // namespace Ecs
