@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "rules/aids/HintSystem.h"
+#include "rules/aids/MagicStickSystem.h"
+#include "rules/aids/ShowMoveTimerSystem.h"
 #include "rules/aids/ShuffleSystem.h"
 #include "rules/bootstrap/SystemInstallHelper.h"
 #include "rules/deal/CardToStackDealSystem.h"
@@ -56,6 +59,7 @@ constexpr std::array Rows{
     Make<InstantiateSystem>("InstantiateSystem", ExecutionPriority::Normal, 25, EFeatures::Initialization),
     Make<CardToStackDealSystem>("CardToStackDealSystem", ExecutionPriority::Normal, 30, EFeatures::DealCards),
     Make<RestartGameSystem>("RestartGameSystem", ExecutionPriority::Normal, 35, EFeatures::Gameplay),
+    Make<MagicStickSystem>("MagicStickSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
     Make<RecalculateDeckOrderSystem>("RecalculateDeckOrderSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<CardMoveSystem>("CardMoveSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<DeckPlaySystem>("DeckPlaySystem", ExecutionPriority::Normal, 270, EFeatures::Gameplay),
@@ -66,7 +70,9 @@ constexpr std::array Rows{
     Make<UndoStepSystem>("UndoStepSystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
+    Make<HintSystem>("HintSystem", ExecutionPriority::Normal, 520, EFeatures::Gameplay),
     Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
+    Make<ShowMoveTimerSystem>("ShowMoveTimerSystem", ExecutionPriority::Normal, 525, EFeatures::Gameplay),
     Make<SignalGameStartSystem>("SignalGameStartSystem", ExecutionPriority::Low, 2000, EFeatures::Initialization),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
     Make<RightLeftHandSystem>("RightLeftHandSystem", ExecutionPriority::Low, 2002, EFeatures::Gameplay),
