@@ -41,6 +41,7 @@ bool CardToStackDealSystem::leftHand() const { return _playerSettings->Settings(
 void CardToStackDealSystem::MakeDispose() {
   for (const auto& handle : _disposable) handle->Dispose();
   _disposable.clear();
+  _dealing = false;
 }
 
 void CardToStackDealSystem::Execute(std::vector<ActionEntity*>& entities) {
@@ -54,6 +55,7 @@ void CardToStackDealSystem::StartDeal() {
   _audio->PlayFx("cardFan");
   _game->ReplaceGameStage(EGameStage::DealCards);
   counter = 0;
+  _dealing = true;
   dealer = std::make_unique<SimpleCardDeal>();
   for (GameEntity* stack : *_stacks) {
     auto deal = std::make_shared<StackDeal>(StackDeal{stack, 0, stack->cardStackStartCount()->value});
@@ -62,6 +64,7 @@ void CardToStackDealSystem::StartDeal() {
                               .Subscribe([this, deal](const std::int64_t&) { Tick(*deal); }));
   }
   _disposable.push_back(Engine::Rx::Observable::TimerFrame(SnapshotDelayFrames).Subscribe([this](const std::int64_t&) {
+    _dealing = false;
     Utils::EcsCardUtils::AddToOrder(*_game, *_cards, *_stacks, *_foundations, *_saverGameService, leftHand());
   }));
 }

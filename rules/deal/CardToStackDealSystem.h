@@ -11,6 +11,7 @@
 #include "model/generated/GameContext.h"
 #include "rules/deal/ICardDealer.h"
 #include "rules/installer/InstallAttribute.h"
+#include "rules/systems/IPendingWork.h"
 #include "rules/systems/ISystemDisposable.h"
 #include "shell/audio/IQarAudio.h"
 #include "shell/data/IGameSettingsBase.h"
@@ -25,6 +26,7 @@ namespace Ecs {
 // round's first undo snapshot is taken SnapshotDelayFrames after the deal starts.
 class CardToStackDealSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
                                     public ISystemDisposable,
+                                    public IPendingWork,
                                     public Engine::Rx::IDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Normal, 30,
@@ -33,7 +35,7 @@ class CardToStackDealSystem final : public Engine::Ecs::ReactiveSystem<ActionEnt
   static constexpr int SnapshotDelayFrames = 45;
 
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
-                                          ISystemDisposable, Engine::Rx::IDisposable>;
+                                          ISystemDisposable, IPendingWork, Engine::Rx::IDisposable>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
                                     std::shared_ptr<Shell::IQarAudio>, std::shared_ptr<Shell::IGameSettingsBase>,
                                     std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>>;
@@ -46,6 +48,8 @@ class CardToStackDealSystem final : public Engine::Ecs::ReactiveSystem<ActionEnt
 
   void MakeDispose() override;
   void Dispose() override { MakeDispose(); }
+  // From the start of a deal until its first undo snapshot is taken.
+  [[nodiscard]] bool HasPendingWork() const override { return _dealing; }
 
  private:
   // One stack's part of the running deal.
@@ -75,6 +79,7 @@ class CardToStackDealSystem final : public Engine::Ecs::ReactiveSystem<ActionEnt
   std::unique_ptr<ICardDealer> dealer;
   int counter = 0;
   std::vector<Engine::Rx::DisposablePtr> _disposable;
+  bool _dealing = false;
 };
 
 }  // namespace Ecs

@@ -12,6 +12,13 @@
 #include "rules/deck/DeckPlaySystem.h"
 #include "rules/deck/RecalculateDeckOrderSystem.h"
 #include "rules/deck/UpperDeckMoveCardSystem.h"
+#include "rules/game/SaveGameSystem.h"
+#include "rules/game/TimerSystem.h"
+#include "rules/input/DragSystem.h"
+#include "rules/input/EndDragCardSystem.h"
+#include "rules/input/PointerDownSystem.h"
+#include "rules/input/PointerUpSystem.h"
+#include "rules/input/StartDragCardSystem.h"
 #include "rules/move/CardMoveSystem.h"
 #include "rules/move/ScoreCalculateSystem.h"
 #include "rules/play/CardPlaySystem.h"
@@ -59,7 +66,11 @@ constexpr std::array Rows{
     Make<InstantiateSystem>("InstantiateSystem", ExecutionPriority::Normal, 25, EFeatures::Initialization),
     Make<CardToStackDealSystem>("CardToStackDealSystem", ExecutionPriority::Normal, 30, EFeatures::DealCards),
     Make<RestartGameSystem>("RestartGameSystem", ExecutionPriority::Normal, 35, EFeatures::Gameplay),
+    Make<StartDragCardSystem>("StartDragCardSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
     Make<MagicStickSystem>("MagicStickSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
+    Make<PointerDownSystem>("PointerDownSystem", ExecutionPriority::Normal, 240, EFeatures::Gameplay),
+    Make<DragSystem>("DragSystem", ExecutionPriority::Normal, 241, EFeatures::Gameplay),
+    Make<PointerUpSystem>("PointerUpSystem", ExecutionPriority::Normal, 242, EFeatures::Gameplay),
     Make<RecalculateDeckOrderSystem>("RecalculateDeckOrderSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<CardMoveSystem>("CardMoveSystem", ExecutionPriority::Normal, 250, EFeatures::Gameplay),
     Make<DeckPlaySystem>("DeckPlaySystem", ExecutionPriority::Normal, 270, EFeatures::Gameplay),
@@ -70,10 +81,13 @@ constexpr std::array Rows{
     Make<UndoStepSystem>("UndoStepSystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
+    Make<TimerSystem>("TimerSystem", ExecutionPriority::Normal, 500, EFeatures::Gameplay),
     Make<HintSystem>("HintSystem", ExecutionPriority::Normal, 520, EFeatures::Gameplay),
     Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
     Make<ShowMoveTimerSystem>("ShowMoveTimerSystem", ExecutionPriority::Normal, 525, EFeatures::Gameplay),
+    Make<EndDragCardSystem>("EndDragCardSystem", ExecutionPriority::Low, 350, EFeatures::Gameplay),
     Make<SignalGameStartSystem>("SignalGameStartSystem", ExecutionPriority::Low, 2000, EFeatures::Initialization),
+    Make<SaveGameSystem>("SaveGameSystem", ExecutionPriority::Low, 2000, EFeatures::Gameplay),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
     Make<RightLeftHandSystem>("RightLeftHandSystem", ExecutionPriority::Low, 2002, EFeatures::Gameplay),
 };

@@ -39,7 +39,8 @@ void GameInitializeSystem::CreateScoreTime() {
   const std::shared_ptr<Shell::MovesAndTime> saved = _saverGameService->MovesAndTime();
   GameEntity* entity = _game->CreateEntity();
   entity->AddScore(0);
-  entity->AddMoves(saved ? saved->Moves : 0);
+  // The stored moves belong to the stored table: without one a new deal starts at 0.
+  entity->AddMoves(saved && _saverGameService->GameSaveState() ? saved->Moves : 0);
   entity->AddTimer(::Utils::Timer::Zero());
 }
 

@@ -69,23 +69,28 @@ std::optional<std::string> EcsCardUtils::ValidateSaveState(GameContext& context,
   return std::nullopt;
 }
 
+Shell::CardSaveValues EcsCardUtils::CardValues(GameContext& context, GameEntity& card, const glm::vec3& position) {
+  Shell::CardSaveValues value;
+  value.CardKey = card.cardKey()->Value;
+  if (GameEntity* owner = ContextsExtensions::GetEntityWithUid(context, card.owner()->Uid);
+      owner != nullptr && owner->hasLastCard()) {
+    value.LastCardInStack = owner->lastCard()->Value;
+  }
+  value.Owner = card.owner()->Uid;
+  value.Position = position;
+  value.IsAvailable = card.isAvailable();
+  value.IsFrontUp = card.isFrontUp();
+  value.IsInUpperDeck = card.isInUpperDeck();
+  value.OrderIndex = card.orderIndex()->Value;
+  return value;
+}
+
 void EcsCardUtils::AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
                               Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
                               Shell::ISaverGameService& saverGameService, bool leftHand) {
   auto cardValues = std::make_shared<std::vector<Shell::CardSaveValues>>();
   for (GameEntity* card : cards) {
-    Shell::CardSaveValues value;
-    value.CardKey = card->cardKey()->Value;
-    if (GameEntity* owner = ContextsExtensions::GetEntityWithUid(context, card->owner()->Uid);
-        owner != nullptr && owner->hasLastCard()) {
-      value.LastCardInStack = owner->lastCard()->Value;
-    }
-    value.Owner = card->owner()->Uid;
-    value.Position = card->startPosition()->Value.Position;
-    value.IsAvailable = card->isAvailable();
-    value.IsFrontUp = card->isFrontUp();
-    value.IsInUpperDeck = card->isInUpperDeck();
-    value.OrderIndex = card->orderIndex()->Value;
+    Shell::CardSaveValues value = CardValues(context, *card, card->startPosition()->Value.Position);
     value.leftHand = leftHand;
     cardValues->push_back(value);
   }

@@ -41,6 +41,10 @@ class EcsCardUtils {
   [[nodiscard]] static std::optional<std::string> ValidateSaveState(GameContext& context,
                                                                     const Shell::CardSaveState& state, int totalCards);
 
+  // One card's saved values, its place given: the autosave stores where the card is, an undo
+  // snapshot where it rests. The owner pile's last card, when it has one.
+  [[nodiscard]] static Shell::CardSaveValues CardValues(GameContext& context, GameEntity& card, const glm::vec3& position);
+
   // Takes one undo snapshot of the given groups (cards at their resting place) and hands it to the
   // save service.
   static void AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,

@@ -18,23 +18,12 @@ using Core::Cards::ECardRank;
 using Core::Cards::ECardSuit;
 using RulesSupport::RulesHarness;
 
-// The cards of a stack from the bottom up.
-std::vector<GameEntity*> StackCards(RulesHarness& h, GameEntity* stack) {
-  std::vector<GameEntity*> cards;
-  for (GameEntity* card : h.Cards()) {
-    if (card->isInStack() && card->owner()->Uid == stack->uid()->Value) cards.push_back(card);
-  }
-  std::sort(cards.begin(), cards.end(),
-            [](GameEntity* l, GameEntity* r) { return l->orderIndex()->Value < r->orderIndex()->Value; });
-  return cards;
-}
-
 TEST(CardToStackDealSystem, StacksGetTheirStartCountsWithOnlyTheLastCardOpen) {
   RulesHarness h;
   h.Start();
   ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 40));
   for (GameEntity* stack : h.Stacks()) {
-    const auto cards = StackCards(h, stack);
+    const auto cards = h.StackCards(stack);
     ASSERT_EQ(static_cast<int>(cards.size()), stack->cardStackStartCount()->value);
     for (std::size_t k = 0; k < cards.size(); ++k) {
       const bool last = k + 1 == cards.size();
@@ -61,7 +50,7 @@ TEST(CardToStackDealSystem, CardsGlideToTheirOffsetsInEachOrientation) {
     h.Start();
     ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 40));
     GameEntity* stack = h.Stacks().back();
-    const auto cards = StackCards(h, stack);
+    const auto cards = h.StackCards(stack);
     for (std::size_t k = 0; k < cards.size(); ++k) {
       const glm::vec3 expected = stack->position()->Value + c.step * static_cast<float>(k) + glm::vec3(0.0F, 0.1F, 0.0F);
       const glm::vec3 place = cards[k]->startPosition()->Value.Position;
@@ -90,7 +79,7 @@ TEST(CardToStackDealSystem, FilteredPositionsNeverRepeatAColourAndRank) {
     std::set<std::pair<bool, ECardRank>> seen;
     const std::set<int> free{0, 7, 13, 19, 24, 26, 27};
     for (GameEntity* stack : h.Stacks()) {
-      const auto cards = StackCards(h, stack);
+      const auto cards = h.StackCards(stack);
       for (std::size_t k = 0; k < cards.size(); ++k) {
         if (free.contains(DealIndex(stack->cardStackStartCount()->value, static_cast<int>(k)))) continue;
         const CardKey key = cards[k]->cardKey()->Value;

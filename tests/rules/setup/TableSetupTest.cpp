@@ -143,15 +143,20 @@ TEST(TableSetup, OrientationChoosesTemplatesAndCameraButNotTheTable) {
   }
 }
 
-TEST(TableSetup, SavedMovesStartTheCounterAndNothingElse) {
-  RulesHarness h;
-  h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
-  h.saver->movesAndTime->Moves = 37;
-  h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 4);
-  h.Start();
-  EXPECT_EQ(h.game().moves()->Value, 37);
-  EXPECT_EQ(h.game().score()->Value, 0);
-  EXPECT_EQ(*h.game().timer()->Value, ::Utils::Timer(0, 0));
+// The stored moves belong to the stored table: a new deal never starts with the last game's moves.
+TEST(TableSetup, SavedMovesStartTheCounterOnlyWithASavedTable) {
+  for (const bool table : {true, false}) {
+    SCOPED_TRACE(table ? "saved table" : "no saved table");
+    RulesHarness h;
+    h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
+    h.saver->movesAndTime->Moves = 37;
+    h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 4);
+    if (table) h.saver->savedTable = std::make_shared<Shell::CardSaveState>();
+    h.Start();
+    EXPECT_EQ(h.game().moves()->Value, table ? 37 : 0);
+    EXPECT_EQ(h.game().score()->Value, 0);
+    EXPECT_EQ(*h.game().timer()->Value, ::Utils::Timer(0, 0));
+  }
 }
 
 TEST(TableSetup, LayoutCountsDecideThePiles) {

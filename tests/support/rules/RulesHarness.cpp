@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/BoxCollider.h"
+#include "engine/core/Camera.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Installer.h"
 #include "model/generated/GameMatcher.h"
 #include "model/ContextsExtensions.h"
@@ -70,6 +74,11 @@ RulesHarness::RulesHarness() {
   layout.DeckPlace = Place(-10.0F, 0.0F, 30.0F);
   gameSettings->settings->PutOnTableZThreshold = 2.0F;
   gameSettings->settings->PutOnTableYThreshold = 0.05F;
+  // A camera high above the table looking straight down, seeing all of it.
+  for (Shell::TransformVo* camera : {&gameSettings->settings->CameraVertTransform, &gameSettings->settings->CameraHorizTransform}) {
+    camera->Position = glm::vec3(30.0F, 100.0F, 15.0F);
+    camera->Rotation = glm::vec3(90.0F, 0.0F, 0.0F);
+  }
   playerSettings->settings->FirstStart = false;
   prefabs->names = {"Camera", "Camera_Vert", "Table", "Table_Vert", "Deck", "Stack", "Foundation", "Card"};
   // Every game scene starts the counter afresh, as the scene loader leaves it.
@@ -85,11 +94,34 @@ RulesHarness::~RulesHarness() {
 
 void RulesHarness::Start() {
   Engine::Core::Engine& engine = _engine.engine();
-  for (const char* name : {"Camera", "Camera_Vert", "Deck", "Stack", "Foundation", "Card"}) {
-    engine.templates().Register(name, [](Engine::Core::SceneObject& root) { root.AddComponent<TestObjectView>(); });
+  // Each object on its layer with a thin box to touch: the piles just below their cards, the table
+  // below everything.
+  const auto box = [](Engine::Core::SceneObject& root, const char* layer, const glm::vec3& center, const glm::vec3& size) {
+    root.layer(Engine::Core::LayerMask::NameToLayer(layer));
+    root.AddComponent<Engine::Core::BoxCollider>(center, size);
+  };
+  for (const char* name : {"Camera", "Camera_Vert"}) {
+    engine.templates().Register(name, [](Engine::Core::SceneObject& root) {
+      root.AddComponent<TestObjectView>();
+      auto& camera = root.AddComponent<Engine::Core::Camera>();
+      camera.orthographicSize(100.0F);
+    });
   }
+  for (const char* name : {"Deck", "Stack", "Foundation"}) {
+    engine.templates().Register(name, [box, name](Engine::Core::SceneObject& root) {
+      root.AddComponent<TestObjectView>();
+      box(root, name, glm::vec3(0.0F, -0.05F, 0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
+    });
+  }
+  engine.templates().Register("Card", [box](Engine::Core::SceneObject& root) {
+    root.AddComponent<TestCardView>();
+    box(root, "Card", glm::vec3(0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
+  });
   for (const char* name : {"Table", "Table_Vert"}) {
-    engine.templates().Register(name, [this](Engine::Core::SceneObject& root) { root.AddComponent<TestTableView>(layout); });
+    engine.templates().Register(name, [this, box](Engine::Core::SceneObject& root) {
+      root.AddComponent<TestTableView>(layout);
+      box(root, "Table", glm::vec3(30.0F, -1.0F, 15.0F), glm::vec3(150.0F, 0.1F, 100.0F));
+    });
   }
 
   _project = std::make_shared<Engine::Di::ProjectContext>();
@@ -122,6 +154,12 @@ void RulesHarness::Start() {
                                                                           [this] { _windows.emplace_back("Back"); }));
   _registrations.push_back(bus.Subscribe<Shell::Signals::SignalGameStart>([this] { _signals.emplace_back("SignalGameStart"); }));
   _registrations.push_back(bus.Subscribe<Shell::Signals::SignalRoundStart>([this] { _signals.emplace_back("SignalRoundStart"); }));
+  _registrations.push_back(
+      bus.Subscribe<Shell::Signals::SignalOpenInGameMenu>([this] { _signals.emplace_back("SignalOpenInGameMenu"); }));
+  _registrations.push_back(bus.Subscribe<Shell::Signals::SignalOpenAutoCollectButton>(
+      [this](const Shell::Signals::SignalOpenAutoCollectButton& signal) {
+        _signals.emplace_back(signal.View ? "SignalOpenAutoCollectButton true" : "SignalOpenAutoCollectButton false");
+      }));
   _project->Initialize();
   _registrations.push_back(engine.RegisterContext(_project));
 
@@ -172,6 +210,26 @@ std::vector<GameEntity*> RulesHarness::Foundations() {
 GameEntity* RulesHarness::Card(const Core::Cards::CardKey& key) {
   return ContextsExtensions::GetEntityWithCardKey(game(), key);
 }
+
+std::vector<GameEntity*> RulesHarness::StackCards(GameEntity* stack) {
+  std::vector<GameEntity*> cards;
+  for (GameEntity* card : Cards()) {
+    if (card->isInStack() && card->owner()->Uid == stack->uid()->Value) cards.push_back(card);
+  }
+  std::sort(cards.begin(), cards.end(),
+            [](GameEntity* l, GameEntity* r) { return l->orderIndex()->Value < r->orderIndex()->Value; });
+  return cards;
+}
+
+glm::vec2 RulesHarness::ScreenOf(const glm::vec3& world) {
+  const auto* camera = game().cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  return glm::vec2(screen.x, screen.y);
+}
+
+void RulesHarness::PointerDown(const glm::vec3& world) { contexts().input().CreateEntity()->AddPointerDown(ScreenOf(world)); }
+void RulesHarness::Drag(const glm::vec3& world) { contexts().input().CreateEntity()->AddDrag(ScreenOf(world)); }
+void RulesHarness::PointerUp(const glm::vec3& world) { contexts().input().CreateEntity()->AddPointerUp(ScreenOf(world)); }
 
 int RulesHarness::CardsInStacks() {
   int count = 0;

@@ -74,6 +74,14 @@ class RulesHarness {
   [[nodiscard]] std::vector<GameEntity*> Stacks();
   [[nodiscard]] std::vector<GameEntity*> Foundations();
   [[nodiscard]] GameEntity* Card(const Core::Cards::CardKey& key);
+  // The screen point through which the camera sees a world point.
+  [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world);
+  // Touches as the touch surface makes them, aimed at world points.
+  void PointerDown(const glm::vec3& world);
+  void Drag(const glm::vec3& world);
+  void PointerUp(const glm::vec3& world);
+  // The cards of a stack from the bottom up.
+  [[nodiscard]] std::vector<GameEntity*> StackCards(GameEntity* stack);
   [[nodiscard]] int CardsInStacks();
   // All 28 cards of the seven stacks are dealt.
   [[nodiscard]] bool DealDone() { return CardsInStacks() == 28; }

@@ -1,5 +1,6 @@
 #include "tests/support/rules/TestViews.h"
 
+#include "engine/core/BoxCollider.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Engine.h"
@@ -14,18 +15,42 @@ void TestObjectView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::Contex
   if (_subscription == 0) {
     _subscription = Contexts::sharedInstance().game().OnEntityWillBeDestroyed.Subscribe(
         [this](auto&, GameEntity* destroyed) {
-          if (destroyed == _entity) engine().Destroy(sceneObject());
+          if (destroyed != _entity) return;
+          _entity = nullptr;
+          engine().Destroy(sceneObject());
         });
   }
   auto& game = static_cast<GameEntity&>(entity);
   game.ReplaceTransform(&transform());
-  if (game.hasPosition()) transform().position(game.position()->Value);
+  if (game.hasPosition()) {
+    transform().position(game.position()->Value);
+    _shown = game.position()->Value;
+  }
   if (game.hasRotation()) transform().rotation(game.rotation()->Value);
 }
 
 void TestObjectView::OnDestroy() {
   if (_subscription != 0) Contexts::sharedInstance().game().OnEntityWillBeDestroyed.Unsubscribe(_subscription);
   _subscription = 0;
+}
+
+void TestObjectView::LateUpdate() {
+  if (_entity == nullptr) return;
+  auto& game = static_cast<GameEntity&>(*_entity);
+  if (game.hasPosition() && (!_shown || *_shown != game.position()->Value)) {
+    transform().position(game.position()->Value);
+    _shown = game.position()->Value;
+  }
+  if (game.isPlayed()) game.isPlayed(false);
+}
+
+void TestCardView::LateUpdate() {
+  TestObjectView::LateUpdate();
+  if (_entity == nullptr) return;
+  auto& card = static_cast<GameEntity&>(*_entity);
+  if (auto* collider = sceneObject().GetComponent<Engine::Core::BoxCollider>()) {
+    collider->enabled(card.isAvailable() && !card.isDragged());
+  }
 }
 
 void TestTableView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) {

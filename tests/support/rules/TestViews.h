@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -25,13 +28,28 @@ class TestObjectView : public Engine::Core::Behaviour, public Ecs::Views::Linkab
   [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return std::make_shared<TestObjectView>(); }
 
   void OnDestroy() override;
+  // Follows its entity once a frame after the game's systems, as the views' listeners do: the
+  // object moves to a new Position (a carried card, whose Position stays, rides on its lead card's
+  // transform) and a Played sound is taken as played.
+  void LateUpdate() override;
 
   // How many times the view was linked.
   int links = 0;
 
- private:
+ protected:
   Engine::Ecs::Entity* _entity = nullptr;
+
+ private:
+  std::optional<glm::vec3> _shown;
   Engine::Ecs::SubscriptionId _subscription = 0;
+};
+
+// A card's collider is on exactly while the card is Available and not Dragged, so closed cards
+// cannot be touched and a release finds what lies under carried cards.
+class TestCardView final : public TestObjectView {
+ public:
+  void LateUpdate() override;
+  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return std::make_shared<TestCardView>(); }
 };
 
 class TestTableView final : public TestObjectView {

@@ -1,0 +1,63 @@
+#include "rules/game/SaveGameSystem.h"
+
+#include <limits>
+
+#include "engine/rx/Observable.h"
+#include "model/generated/GameMatcher.h"
+#include "rules/utils/EcsCardUtils.h"
+
+namespace Ecs {
+
+SaveGameSystem::SaveGameSystem(std::shared_ptr<GameContext> game, std::shared_ptr<ITimeProvider> /*timeProvider*/,
+                               std::shared_ptr<ActionContext> action, std::shared_ptr<Shell::ISaverGameService> saveGame,
+                               std::shared_ptr<Analytics::IFirebaseHandler> analyticsData,
+                               std::vector<std::shared_ptr<IPendingWork>> pendingWork)
+    : _game(std::move(game)),
+      _action(std::move(action)),
+      _saveGame(std::move(saveGame)),
+      _analyticsData(std::move(analyticsData)),
+      _pendingWork(std::move(pendingWork)),
+      _cards(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::CardKey()}).NoneOf({GameMatcher::Destroyed()}))),
+      _disposable(Engine::Rx::Disposable::Empty()) {}
+
+SaveGameSystem::~SaveGameSystem() { Dispose(); }
+
+void SaveGameSystem::Initialize() {
+  _disposable = Engine::Rx::Observable::Interval(SaveIntervalSeconds).Subscribe([this](const std::int64_t&) { SaveGame(); });
+}
+
+void SaveGameSystem::Dispose() { _disposable->Dispose(); }
+
+bool SaveGameSystem::InTransition() {
+  if (_cards->count() == 0) return true;
+  for (GameEntity* card : *_cards) {
+    if (card->isPlaying() || card->isDragged() || card->hasParent() || card->hasTargetTransform()) return true;
+  }
+  for (ActionEntity* command : _action->GetEntities()) {
+    if (command->hasEndDragCard()) return true;
+  }
+  for (const auto& work : _pendingWork) {
+    if (work->HasPendingWork()) return true;
+  }
+  return false;
+}
+
+void SaveGameSystem::SaveGame() {
+  if (_game->gameStageEntity() == nullptr || _game->gameStage()->Value != EGameStage::Trick) return;
+  if (InTransition()) return;
+  _gameSaveState = std::make_shared<Shell::CardSaveState>();
+  const std::shared_ptr<Shell::MovesAndTime> stored = _saveGame->MovesAndTime();
+  auto record = std::make_shared<Shell::MovesAndTime>();
+  record->Timer = _game->timer()->Value;
+  record->Moves = _game->moves()->Value;
+  record->BestTimer = stored && stored->BestTimer ? stored->BestTimer : ::Utils::Timer::Max();
+  record->BestMoves = stored && stored->BestMoves ? *stored->BestMoves : std::numeric_limits<std::int32_t>::max();
+  for (GameEntity* card : *_cards) {
+    _gameSaveState->CardData.push_back(Utils::EcsCardUtils::CardValues(*_game, *card, card->position()->Value));
+  }
+  _analyticsData->SaveCurrentStepsAndTime(_game->moves()->Value);
+  _saveGame->SaveCards(_gameSaveState);
+  _saveGame->SaveTimeMove(record);
+}
+
+}  // namespace Ecs

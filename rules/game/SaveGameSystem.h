@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analytics/IFirebaseHandler.h"
+#include "engine/di/Contracts.h"
+#include "engine/ecs/Group.h"
+#include "engine/ecs/ISystem.h"
+#include "engine/rx/Disposable.h"
+#include "model/generated/ActionContext.h"
+#include "model/generated/GameContext.h"
+#include "rules/installer/InstallAttribute.h"
+#include "rules/systems/IPendingWork.h"
+#include "rules/systems/ITimeProvider.h"
+#include "shell/save/CardSaveState.h"
+#include "shell/save/ISaverGameService.h"
+
+namespace Ecs {
+
+// Saves the game every SaveIntervalSeconds of play (Trick): every card, the moves and the time, so
+// that an interrupted game comes back at the next start. A table in transition (a card in hand or
+// moving, carried cards not yet set down, a deal still running) is not saved; the save before
+// stands.
+class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engine::Rx::IDisposable {
+ public:
+  static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 2000,
+                                                                 Installer::EFeatures::Gameplay};
+  static constexpr double SaveIntervalSeconds = 2.0;
+  using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IInitializeSystem, Engine::Rx::IDisposable>;
+  using Inject = Engine::Di::Inject<std::shared_ptr<GameContext>, std::shared_ptr<ITimeProvider>,
+                                    std::shared_ptr<ActionContext>, std::shared_ptr<Shell::ISaverGameService>,
+                                    std::shared_ptr<Analytics::IFirebaseHandler>,
+                                    std::vector<std::shared_ptr<IPendingWork>>>;
+
+  SaveGameSystem(std::shared_ptr<GameContext> game, std::shared_ptr<ITimeProvider> timeProvider,
+                 std::shared_ptr<ActionContext> action, std::shared_ptr<Shell::ISaverGameService> saveGame,
+                 std::shared_ptr<Analytics::IFirebaseHandler> analyticsData,
+                 std::vector<std::shared_ptr<IPendingWork>> pendingWork);
+  ~SaveGameSystem() override;
+
+  void Initialize() override;
+  void SaveGame();
+  void Dispose() override;
+
+ private:
+  [[nodiscard]] bool InTransition();
+
+  std::shared_ptr<GameContext> _game;
+  std::shared_ptr<ActionContext> _action;
+  std::shared_ptr<Shell::ISaverGameService> _saveGame;
+  std::shared_ptr<Analytics::IFirebaseHandler> _analyticsData;
+  std::vector<std::shared_ptr<IPendingWork>> _pendingWork;
+  Engine::Ecs::Group<GameEntity>* _cards;
+  std::shared_ptr<Shell::CardSaveState> _gameSaveState;
+  Engine::Rx::DisposablePtr _disposable;
+};
+
+}  // namespace Ecs
