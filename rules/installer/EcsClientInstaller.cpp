@@ -12,6 +12,8 @@
 #include "rules/deck/DeckPlaySystem.h"
 #include "rules/deck/RecalculateDeckOrderSystem.h"
 #include "rules/deck/UpperDeckMoveCardSystem.h"
+#include "rules/game/AutoCollectionSystem.h"
+#include "rules/game/EndGameSystem.h"
 #include "rules/game/SaveGameSystem.h"
 #include "rules/game/TimerSystem.h"
 #include "rules/input/DragSystem.h"
@@ -82,6 +84,8 @@ constexpr std::array Rows{
     Make<CardPlaySystem>("CardPlaySystem", ExecutionPriority::Normal, 300, EFeatures::Gameplay),
     Make<ScoreCalculateSystem>("ScoreCalculateSystem", ExecutionPriority::Normal, 400, EFeatures::Gameplay),
     Make<TimerSystem>("TimerSystem", ExecutionPriority::Normal, 500, EFeatures::Gameplay),
+    Make<AutoCollectionSystem>("AutoCollectionSystem", ExecutionPriority::Normal, 505, EFeatures::Gameplay),
+    Make<EndGameSystem>("EndGameSystem", ExecutionPriority::Normal, 510, EFeatures::Gameplay),
     Make<HintSystem>("HintSystem", ExecutionPriority::Normal, 520, EFeatures::Gameplay),
     Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
     Make<ShowMoveTimerSystem>("ShowMoveTimerSystem", ExecutionPriority::Normal, 525, EFeatures::Gameplay),
