@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "rules/aids/HintSystem.h"
+#include "rules/aids/MagicStickSystem.h"
+#include "rules/aids/ShowMoveTimerSystem.h"
+#include "rules/aids/ShuffleSystem.h"
 #include "rules/bootstrap/SystemInstallHelper.h"
 #include "rules/deal/CardToStackDealSystem.h"
 #include "rules/deck/BackToDeckSystem.h"
@@ -29,9 +33,11 @@
 #include "rules/setup/InstantiateSystem.h"
 #include "rules/setup/StackInitializeSystem.h"
 #include "rules/setup/UpperDeckInitSystem.h"
+#include "rules/signals/SignalGameStartSystem.h"
 #include "rules/spades/ChangePlayingForPlayerGamerSystem.h"
 #include "rules/systems/EngineTimeProvider.h"
 #include "rules/systems/UidInitializeSystem.h"
+#include "rules/table/RightLeftHandSystem.h"
 #include "rules/undo/CardMoveSaveSystem.h"
 #include "rules/undo/UndoStepSystem.h"
 
@@ -63,6 +69,7 @@ constexpr std::array Rows{
     Make<CardToStackDealSystem>("CardToStackDealSystem", ExecutionPriority::Normal, 30, EFeatures::DealCards),
     Make<RestartGameSystem>("RestartGameSystem", ExecutionPriority::Normal, 35, EFeatures::Gameplay),
     Make<StartDragCardSystem>("StartDragCardSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
+    Make<MagicStickSystem>("MagicStickSystem", ExecutionPriority::Normal, 100, EFeatures::Gameplay),
     Make<PointerDownSystem>("PointerDownSystem", ExecutionPriority::Normal, 240, EFeatures::Gameplay),
     Make<DragSystem>("DragSystem", ExecutionPriority::Normal, 241, EFeatures::Gameplay),
     Make<PointerUpSystem>("PointerUpSystem", ExecutionPriority::Normal, 242, EFeatures::Gameplay),
@@ -79,9 +86,14 @@ constexpr std::array Rows{
     Make<TimerSystem>("TimerSystem", ExecutionPriority::Normal, 500, EFeatures::Gameplay),
     Make<AutoCollectionSystem>("AutoCollectionSystem", ExecutionPriority::Normal, 505, EFeatures::Gameplay),
     Make<EndGameSystem>("EndGameSystem", ExecutionPriority::Normal, 510, EFeatures::Gameplay),
+    Make<HintSystem>("HintSystem", ExecutionPriority::Normal, 520, EFeatures::Gameplay),
+    Make<ShuffleSystem>("ShuffleSystem", ExecutionPriority::Normal, 521, EFeatures::Gameplay),
+    Make<ShowMoveTimerSystem>("ShowMoveTimerSystem", ExecutionPriority::Normal, 525, EFeatures::Gameplay),
     Make<EndDragCardSystem>("EndDragCardSystem", ExecutionPriority::Low, 350, EFeatures::Gameplay),
+    Make<SignalGameStartSystem>("SignalGameStartSystem", ExecutionPriority::Low, 2000, EFeatures::Initialization),
     Make<SaveGameSystem>("SaveGameSystem", ExecutionPriority::Low, 2000, EFeatures::Gameplay),
     Make<CardMoveSaveSystem>("CardMoveSaveSystem", ExecutionPriority::Low, 2001, EFeatures::Gameplay),
+    Make<RightLeftHandSystem>("RightLeftHandSystem", ExecutionPriority::Low, 2002, EFeatures::Gameplay),
 };
 
 }  // namespace

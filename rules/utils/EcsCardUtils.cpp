@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/tween/Tweens.h"
 #include "model/ContextsExtensions.h"
 #include "model/generated/GameMatcher.h"
 
@@ -224,6 +225,27 @@ std::vector<GameEntity*> EcsCardUtils::GetAvailableCardsInGamerHand(GameContext&
     if (card->cardKey()->Value.Suit == Core::Cards::ECardSuit::Spades) available.push_back(card);
   }
   return available;
+}
+
+glm::vec3 EcsCardUtils::LeftHandMirror(const glm::vec3& point, bool horiz) {
+  return horiz ? glm::vec3(-point.x, point.y, point.z) : glm::vec3(point.x, point.y, -point.z);
+}
+
+Engine::Tween::TweenPtr EcsCardUtils::TweenPosition(const std::shared_ptr<GameContext>& context, GameEntity& entity,
+                                                    const glm::vec3& end, float duration) {
+  const std::weak_ptr<GameContext> weakContext = context;
+  GameEntity* target = &entity;
+  const int creationIndex = entity.creationIndex();
+  auto live = [weakContext, target, creationIndex] {
+    return !weakContext.expired() && target->isEnabled() && target->creationIndex() == creationIndex &&
+           target->hasPosition();
+  };
+  return Engine::Tween::To<glm::vec3>(
+      [live, target, end] { return live() ? target->position()->Value : end; },
+      [live, target](const glm::vec3& value) {
+        if (live()) target->ReplacePosition(value);
+      },
+      end, duration);
 }
 
 }  // namespace Ecs::Utils

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/ecs/Group.h"
+#include "engine/tween/Tween.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "presentation/types/TransformInfo.h"
@@ -49,6 +50,16 @@ class EcsCardUtils {
   static void AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
                          Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
                          Shell::ISaverGameService& saverGameService, bool leftHand);
+
+  // The left-hand mirror of a table point: x changes sign in landscape, z in portrait. Mirroring
+  // twice gives the point back.
+  [[nodiscard]] static glm::vec3 LeftHandMirror(const glm::vec3& point, bool horiz);
+
+  // Glides the entity's Position to end, replacing the component at every step so the view
+  // follows. The tween only writes while the context lives and the entity is the same live one, so
+  // a card destroyed meanwhile (and its pooled entity reused) is never touched.
+  static Engine::Tween::TweenPtr TweenPosition(const std::shared_ptr<GameContext>& context, GameEntity& entity,
+                                               const glm::vec3& end, float duration);
 
   // May the card go onto a foundation whose top card is target: the same suit, one rank higher, the
   // ace counting below the two. An empty foundation (only an ace) is the caller's to judge.

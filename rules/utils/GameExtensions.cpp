@@ -1,5 +1,7 @@
 #include "rules/utils/GameExtensions.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Camera.h"
@@ -7,8 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "model/ContextsExtensions.h"
+#include "model/generated/GameMatcher.h"
 #include "presentation/types/ILinkable.h"
 #include "rules/systems/UidGenerator.h"
+#include "rules/utils/EcsCardUtils.h"
 
 namespace Ecs::Utils {
 namespace {
@@ -100,6 +104,90 @@ void GameExtensions::MarkDestroyed(Engine::Ecs::Group<GameEntity>& group, std::v
   group.GetEntities(buffer);
   for (GameEntity* entity : buffer) entity->isDestroyed(true);
   buffer.clear();
+}
+
+bool GameExtensions::GetShuffleAvailable(GameContext& context) {
+  const Engine::Ecs::Group<GameEntity>& stackCards = context.GetGroup(
+      GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InStack()}).NoneOf({GameMatcher::Destroyed()}));
+  return std::any_of(stackCards.begin(), stackCards.end(), [](const GameEntity* card) { return card->isAvailable(); });
+}
+
+std::vector<Core::Utils::Hint> GameExtensions::GetAvailableMoves(GameContext& game, Engine::Ecs::Group<GameEntity>& cards,
+                                                                 Engine::Ecs::Group<GameEntity>& stacks,
+                                                                 Engine::Ecs::Group<GameEntity>& founds) {
+  using Core::Cards::ECardRank;
+  std::vector<Core::Utils::Hint> hints;
+  for (GameEntity* x : cards) {
+    if (!(x->isInStack() || x->isInUpperDeck()) || !x->isAvailable()) continue;
+    const Core::Cards::CardKey key = x->cardKey()->Value;
+    const ::Utils::Uid toPlay = x->uid()->Value;
+    if (key.Rank == ECardRank::K) {
+      if (!(x->isInStack() && x->orderIndex()->Value == 0)) {
+        for (GameEntity* stack : stacks) {
+          if (!stack->hasLastCard()) hints.emplace_back(toPlay, stack->uid()->Value);
+        }
+      }
+    } else if (key.Rank == ECardRank::A) {
+      for (GameEntity* found : founds) {
+        if (!found->hasLastCard()) hints.emplace_back(toPlay, found->uid()->Value);
+      }
+    }
+    // Only a stack's last card may go onto a foundation: a card with others on it may not.
+    bool lastOfItsStack = false;
+    if (x->isInStack()) {
+      const GameEntity* owner = ContextsExtensions::GetEntityWithUid(game, x->owner()->Uid);
+      lastOfItsStack = owner != nullptr && owner->hasLastCard() && owner->lastCard()->Value == key;
+    }
+    for (GameEntity* t : cards) {
+      if (!t->isAvailable()) continue;
+      const Core::Cards::CardKey target = t->cardKey()->Value;
+      if (t->isInFoundation()) {
+        if ((lastOfItsStack || x->isInUpperDeck()) && EcsCardUtils::CanMoveToFoundation(key, target)) {
+          hints.emplace_back(toPlay, t->uid()->Value);
+        }
+      } else if (t->isInStack()) {
+        const GameEntity* owner = ContextsExtensions::GetEntityWithUid(game, t->owner()->Uid);
+        const bool last = owner != nullptr && owner->hasLastCard() && owner->lastCard()->Value == target;
+        if (last && EcsCardUtils::CanMoveToStack(key, target)) hints.emplace_back(toPlay, t->uid()->Value);
+      }
+    }
+  }
+  return hints;
+}
+
+bool GameExtensions::GetStickAvailabe(GameContext& context) {
+  Engine::Ecs::Group<GameEntity>& stackCards = context.GetGroup(
+      GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InStack()}).NoneOf({GameMatcher::Destroyed()}));
+  Engine::Ecs::Group<GameEntity>& stacks =
+      context.GetGroup(GameMatcher::AllOf({GameMatcher::CardStack()}).NoneOf({GameMatcher::Destroyed()}));
+  Engine::Ecs::Group<GameEntity>& founds =
+      context.GetGroup(GameMatcher::AllOf({GameMatcher::Foundation()}).NoneOf({GameMatcher::Destroyed()}));
+  return GetStickCard(stackCards, stacks, founds) != nullptr;
+}
+
+GameEntity* GameExtensions::GetStickCard(Engine::Ecs::Group<GameEntity>& stackCards,
+                                         Engine::Ecs::Group<GameEntity>& stacks,
+                                         Engine::Ecs::Group<GameEntity>& founds) {
+  using Core::Cards::ECardRank;
+  for (GameEntity* found : founds) {
+    for (GameEntity* card : stackCards) {
+      if (card->isAvailable()) continue;
+      const Core::Cards::CardKey key = card->cardKey()->Value;
+      if (found->hasLastCard() ? EcsCardUtils::CanMoveToFoundation(key, found->lastCard()->Value) : key.Rank == ECardRank::A) {
+        return card;
+      }
+    }
+  }
+  for (GameEntity* stack : stacks) {
+    for (GameEntity* card : stackCards) {
+      if (card->isAvailable()) continue;
+      const Core::Cards::CardKey key = card->cardKey()->Value;
+      if (stack->hasLastCard() ? EcsCardUtils::CanMoveToStack(key, stack->lastCard()->Value) : key.Rank == ECardRank::K) {
+        return card;
+      }
+    }
+  }
+  return nullptr;
 }
 
 std::optional<Engine::Core::RaycastHit> GameExtensions::CastRay(GameContext& context, const glm::vec2& screenPoint) {

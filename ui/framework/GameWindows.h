@@ -8,5 +8,7 @@ class TutorialWindow;
 class GameHudWindow;
 class RateAppWindow;
 class ScoreWindow;
+// Left from the trick-taking game; nothing installs the system that opens it.
+class WinnerOrLooserWindow;
 
 }  // namespace Ui::Windows

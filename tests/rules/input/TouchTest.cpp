@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "model/generated/ActionMatcher.h"
 #include "rules/input/DragSystem.h"
 #include "rules/utils/EcsCardUtils.h"
 #include "tests/support/rules/RulesHarness.h"
@@ -13,12 +14,6 @@ namespace {
 
 using RulesSupport::RulesHarness;
 using Ecs::Utils::EcsCardUtils;
-
-int Commands(RulesHarness& h, bool (ActionEntity::*has)() const) {
-  int count = 0;
-  for (ActionEntity* command : h.action().GetEntities()) count += (command->*has)() && !command->isDestroyed() ? 1 : 0;
-  return count;
-}
 
 glm::vec3 At(GameEntity* entity) { return entity->position()->Value; }
 
@@ -56,36 +51,54 @@ TEST(Touch, WhatATouchRaisesDependsOnWhatItHits) {
     ASSERT_TRUE(h.StartDealt());
     const glm::vec3 points[] = {glm::vec3(30.0F, 0.0F, 50.0F), At(h.game().deckEntity()), At(h.Foundations()[0])};
     const int moves = h.game().moves()->Value;
+    // Collected rather than counted afterwards: the hint systems consume both commands at once.
+    const auto hints = h.action().CreateCollector(ActionMatcher::Hint());
+    const auto showMoves = h.action().CreateCollector(ActionMatcher::ShowMove());
     h.PointerDown(points[c.what]);
     h.Frames(1);
     EXPECT_EQ(h.signalCount("SignalOpenInGameMenu"), c.menu);
     // A deck tap is drawn in the same frame: one move.
     EXPECT_EQ(h.game().moves()->Value, moves + c.playDeck);
-    EXPECT_EQ(Commands(h, &ActionEntity::hasHint), 1);
-    EXPECT_EQ(Commands(h, &ActionEntity::hasShowMove), 1);
+    EXPECT_EQ(hints->count(), 1U);
+    EXPECT_EQ(showMoves->count(), 1U);
   }
 }
 
-int ShowMoves(RulesHarness& h, bool show) {
-  int count = 0;
-  for (ActionEntity* command : h.action().GetEntities()) count += command->hasShowMove() && command->showMove()->Show == show;
-  return count;
-}
+// Counts the ShowMove commands raised with Show true, as they are raised: the highlight system
+// consumes each in the frame it appears.
+class LitCounter {
+ public:
+  explicit LitCounter(RulesHarness& h)
+      : group_(h.action().GetGroup(ActionMatcher::ShowMove())),
+        id_(group_.OnEntityAdded.Subscribe([this](auto&, ActionEntity* command, int, auto*) {
+          lit_ += command->showMove()->Show ? 1 : 0;
+        })) {}
+  ~LitCounter() { group_.OnEntityAdded.Unsubscribe(id_); }
+  LitCounter(const LitCounter&) = delete;
+  LitCounter& operator=(const LitCounter&) = delete;
+  [[nodiscard]] int lit() const noexcept { return lit_; }
+
+ private:
+  Engine::Ecs::Group<ActionEntity>& group_;
+  Engine::Ecs::SubscriptionId id_;
+  int lit_ = 0;
+};
 
 TEST(Touch, IdleHighlightComesOnAfterTheHelpTimeFromTheLastTouchThatHitSomething) {
   RulesHarness h;
   h.gameSettings->settings->TimeForHelp = 1;
   ASSERT_TRUE(h.StartDealt());
+  const LitCounter counter(h);
   h.PointerDown(glm::vec3(30.0F, 0.0F, 50.0F));
   h.Frames(20);
   // A touch on the table again restarts the count; one on nothing does not.
   h.PointerDown(glm::vec3(30.0F, 0.0F, 50.0F));
   h.Frames(20);
   h.PointerDown(glm::vec3(30.0F, 0.0F, 100.0F));
-  EXPECT_EQ(ShowMoves(h, true), 0);
-  ASSERT_TRUE(h.FramesUntil([&] { return ShowMoves(h, true) == 1; }, 30));
+  EXPECT_EQ(counter.lit(), 0);
+  ASSERT_TRUE(h.FramesUntil([&] { return counter.lit() == 1; }, 30));
   h.Frames(60);
-  EXPECT_EQ(ShowMoves(h, true), 1);
+  EXPECT_EQ(counter.lit(), 1);
 }
 
 TEST(Touch, TapOnAStackTopPlaysItWhereItFits) {

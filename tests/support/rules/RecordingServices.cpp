@@ -53,6 +53,7 @@ void RecordingSaverGameService::AddToOrder(Shell::CardSaveValuesList values, She
 
 void RecordingSaverGameService::RemoveAllMoves() {
   _log->Add("RemoveAllMoves");
+  if (failRemoveAllMoves) throw std::runtime_error("[RecordingSaverGameService] RemoveAllMoves failed");
   cardHistory.clear();
   stackHistory.clear();
   foundationHistory.clear();

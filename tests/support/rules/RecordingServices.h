@@ -45,6 +45,8 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   std::vector<Shell::CardSaveValuesList> cardHistory;
   std::vector<Shell::LastCardValueList> stackHistory;
   std::vector<Shell::LastCardValueList> foundationHistory;
+  // Set: RemoveAllMoves fails after writing itself down, as a broken store would.
+  bool failRemoveAllMoves = false;
 
   std::shared_ptr<Shell::CardSaveState> GameSaveState() override { return savedTable; }
   std::shared_ptr<Shell::MovesAndTime> MovesAndTime() override { return movesAndTime; }

@@ -167,6 +167,7 @@ void RulesHarness::Start() {
   _scene = std::make_shared<Engine::Di::SceneContext>(*_project);
   _scene->AddInstaller(std::make_shared<LambdaInstaller>([this](Engine::Di::DiContainer& c) {
     c.BindInterfacesTo<Ecs::SpawnService>().AsSingle();
+    for (const auto& controller : uiInitializables) c.Bind<::Utils::IUiInitializable>().FromInstance(controller);
     auto draw = deckDraw;
     c.Bind<Ecs::DeckRandomSource>().FromInstance(std::make_shared<Ecs::DeckRandomSource>(Ecs::DeckRandomSource{
         [draw] { return std::unique_ptr<Core::Cards::IRandom>(std::make_unique<DrawRandom>(draw)); }}));

@@ -13,6 +13,7 @@
 #include "rules/cards/CardKey.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RecordingServices.h"
+#include "utils/IUiInitializable.h"
 
 // The game scene's entity world on the headless engine: a project context with recording fakes of
 // every service the rules call, a scene context with the spawn service and the game's installer,
@@ -44,6 +45,8 @@ class RulesHarness {
   Core::Models::TableSettings layout;
   // The deck before the shuffle draws nothing: with the default the deal's order is C2 .. SA.
   std::function<int(int)> deckDraw = [](int n) { return n - 1; };
+  // The user-interface controllers bound in the game scene, in binding order.
+  std::vector<std::shared_ptr<::Utils::IUiInitializable>> uiInitializables;
 
   // Builds and initialises both contexts; the first Frames(1) is frame 1.
   void Start();
