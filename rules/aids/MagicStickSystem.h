@@ -14,6 +14,7 @@
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
+#include "rules/systems/IPendingWork.h"
 #include "shell/data/IGameSettingsBase.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
@@ -28,7 +29,9 @@ namespace Ecs {
 // and the input-blocking window the menu opened before raising the command is closed. That window
 // is closed exactly once per command: at once when no hidden card fits anywhere, and also when a
 // step fails, so the player is never left without input and a second back never closes the HUD.
-class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, public Engine::Rx::IDisposable {
+class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
+                               public IPendingWork,
+                               public Engine::Rx::IDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Normal, 100,
                                                                  Installer::EFeatures::Gameplay};
@@ -36,7 +39,7 @@ class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   static constexpr float SlideSeconds = 0.2F;
 
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
-                                          Engine::Rx::IDisposable>;
+                                          IPendingWork, Engine::Rx::IDisposable>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
                                     std::shared_ptr<Shell::IGameSettingsBase>, std::shared_ptr<Shell::IPlayerSettingsService>,
                                     std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Engine::Di::SignalBus>,
@@ -59,6 +62,8 @@ class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
 
   // Stops the timers and glides with the scene: they call back into this system.
   void Dispose() override;
+  // Until its blocking window closes the table is in transition, and the autosave waits.
+  [[nodiscard]] bool HasPendingWork() const override { return _openBlockScreens > 0; }
 
  private:
   static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);

@@ -15,6 +15,7 @@
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
+#include "rules/systems/IPendingWork.h"
 #include "shell/data/IGameSettingsBase.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
@@ -28,7 +29,9 @@ namespace Ecs {
 // cards, and by closing the input-blocking window the menu opened before raising the command.
 // That window is closed exactly once per command, also when a step of the chain fails, so the
 // player is never left without input and a second back never closes the game's HUD.
-class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, public Engine::Rx::IDisposable {
+class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
+                               public IPendingWork,
+                               public Engine::Rx::IDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Normal, 521,
                                                                  Installer::EFeatures::Gameplay};
@@ -38,7 +41,7 @@ class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, pu
   static constexpr int PauseFrames = 10;
 
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
-                                          Engine::Rx::IDisposable>;
+                                          IPendingWork, Engine::Rx::IDisposable>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
                                     std::shared_ptr<Shell::IGameSettingsBase>, std::shared_ptr<Shell::IPlayerSettingsService>,
                                     std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Engine::Di::SignalBus>,
@@ -63,6 +66,8 @@ class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, pu
 
   // Stops the running chain with the scene: its timer and tweens call back into this system.
   void Dispose() override;
+  // Until its blocking window closes the table is in transition, and the autosave waits.
+  [[nodiscard]] bool HasPendingWork() const override { return _openBlockScreens > 0; }
 
  private:
   static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);

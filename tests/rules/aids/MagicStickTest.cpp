@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/generated/GameMatcher.h"
+#include "rules/systems/IPendingWork.h"
 #include "rules/utils/GameExtensions.h"
 #include "tests/support/rules/RulesHarness.h"
 #include "tests/support/rules/TableScript.h"
@@ -138,6 +139,31 @@ TEST(MagicStickSystem, AFailingEndStillClosesTheWindowExactlyOnce) {
   ASSERT_TRUE(h.FramesUntil([&] { return Backs(h) > backsBefore; }, 60));
   h.Frames(60);
   EXPECT_EQ(Backs(h), backsBefore + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The autosave waits for every system with pending work; a stick is pending while its window is open.
+bool AnyPendingWork(RulesHarness& h) {
+  for (const auto& work : h.scene().ResolveAll<Ecs::IPendingWork>()) {
+    if (work->HasPendingWork()) return true;
+  }
+  return false;
+}
+
+TEST(MagicStickSystem, TheTableIsInTransitionUntilTheStickClosesItsWindow) {
+  RulesHarness h;
+  DealAndSettle(h);
+  ASSERT_TRUE(Ecs::Utils::GameExtensions::GetStickAvailabe(h.game()));
+  const int backsBefore = Backs(h);
+  EXPECT_FALSE(AnyPendingWork(h));
+  h.action().CreateEntity()->isMagicStick(true);
+  h.Frames(1);
+  EXPECT_TRUE(AnyPendingWork(h));
+  ASSERT_TRUE(h.FramesUntil([&] { return Backs(h) > backsBefore; }, 60));
+  EXPECT_FALSE(AnyPendingWork(h));
 }
 
 }  // namespace
