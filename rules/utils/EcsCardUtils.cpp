@@ -1,8 +1,10 @@
 #include "rules/utils/EcsCardUtils.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "model/ContextsExtensions.h"
 #include "model/generated/GameMatcher.h"
@@ -179,6 +181,56 @@ glm::vec3 EcsCardUtils::StackOffset(const Shell::GameSettings& settings, bool ho
   const float z = settings.PutOnTableZThreshold * static_cast<float>(k);
   const float y = settings.PutOnTableYThreshold * static_cast<float>(k);
   return horiz ? glm::vec3(0.0F, y, -z) : glm::vec3(z, y, 0.0F);
+}
+
+void EcsCardUtils::RecurseFindFromMinToMaxIndex(std::vector<GameEntity*>& cards, GameEntity* currentCard) {
+  // Each pass takes one successor to the end, so the walk ends after at most one pass per card.
+  for (std::size_t passes = cards.size(); currentCard != nullptr && passes > 0; --passes) {
+    const auto next = std::find_if(cards.begin(), cards.end(), [currentCard](GameEntity* card) {
+      return card->orderIndex()->Value == currentCard->orderIndex()->Value + 1;
+    });
+    if (next == cards.end()) return;
+    GameEntity* successor = *next;
+    cards.erase(next);
+    cards.push_back(successor);
+    currentCard = successor;
+  }
+}
+
+void EcsCardUtils::EnableLastCardInStack(const std::vector<Core::Cards::CardKey>& playStackList,
+                                         const Core::Cards::CardKey& playableCard, GameContext& game) {
+  if (playStackList.size() < 2) return;
+  const auto at = std::find(playStackList.begin(), playStackList.end(), playableCard);
+  if (at == playStackList.end() || at == playStackList.begin()) return;
+  GameEntity* below = ContextsExtensions::GetEntityWithCardKey(game, *(at - 1));
+  if (below == nullptr) return;
+  below->isAvailable(true);
+  below->isFrontUp(true);
+}
+
+void EcsCardUtils::EnableLastCardInDeck(GameContext& /*context*/) {}
+
+void EcsCardUtils::ReplaceEntityPosition(GameEntity& entity, bool side, float distance, bool card) {
+  const glm::vec3 position = ReplacePosition(entity.position()->Value, side, distance);
+  entity.ReplacePosition(position);
+  if (!card) return;
+  const Engine::Core::Transform* transform = entity.hasTransform() ? entity.transform()->Value : nullptr;
+  const glm::quat rotation = transform != nullptr ? transform->rotation() : glm::quat(1.0F, 0.0F, 0.0F, 0.0F);
+  entity.ReplaceStartPosition(Core::Utils::TransformInfo(position, rotation));
+}
+
+glm::vec3 EcsCardUtils::ReplacePosition(glm::vec3 position, bool side, float distance) {
+  position.z += side ? distance : -distance;
+  return position;
+}
+
+GameEntity* EcsCardUtils::GetDraggedCard(GameContext& context) {
+  GameEntity* player = context.playerEntity();
+  if (player == nullptr || !player->hasUid()) return nullptr;
+  for (GameEntity* entity : ContextsExtensions::GetEntitiesWithOwner(context, player->uid()->Value)) {
+    if (entity->isDragged()) return entity;
+  }
+  return nullptr;
 }
 
 std::vector<GameEntity*> EcsCardUtils::GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid) {

@@ -86,6 +86,21 @@ class EcsCardUtils {
   // landscape.
   [[nodiscard]] static glm::vec3 StackOffset(const Shell::GameSettings& settings, bool horiz, int k);
 
+  // Kept from earlier layouts of the table; nothing in the game calls them.
+  // Moves, along the walk of the list, each card whose order is one above the current card's to
+  // the end of the list and continues from it: the run above currentCard ends up last, in order.
+  static void RecurseFindFromMinToMaxIndex(std::vector<GameEntity*>& cards, GameEntity* currentCard);
+  // The card just before playableCard in the list becomes available and face up.
+  static void EnableLastCardInStack(const std::vector<Core::Cards::CardKey>& playStackList,
+                                    const Core::Cards::CardKey& playableCard, GameContext& game);
+  static void EnableLastCardInDeck(GameContext& context);
+  // Moves the entity's Position along z by distance (side) or -distance; a card also rests there,
+  // turned as its scene object is.
+  static void ReplaceEntityPosition(GameEntity& entity, bool side, float distance, bool card);
+  [[nodiscard]] static glm::vec3 ReplacePosition(glm::vec3 position, bool side, float distance);
+  // The first dragged card held by the player of the trick game; none in the solitaire.
+  [[nodiscard]] static GameEntity* GetDraggedCard(GameContext& context);
+
   // Left from the trick game; nothing in the solitaire reaches these.
   [[nodiscard]] static std::vector<GameEntity*> GetCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid);
   static void UnselectCardsInGamerHand(GameContext& context, const ::Utils::Uid& gamerUid);
