@@ -1,0 +1,117 @@
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/save/SaveGameService.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/rules/RulesHarness.h"
+#include "tests/support/rules/TableScript.h"
+
+namespace {
+
+using RulesSupport::RulesHarness;
+
+// What a card is on the table: its pile, its place there, its faces and where it lies.
+struct CardState {
+  ::Utils::Uid owner;
+  int order = 0;
+  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
+  bool frontUp = false, available = false;
+  glm::vec3 position{};
+  bool operator==(const CardState&) const = default;
+};
+
+std::map<int, CardState> TableOf(RulesHarness& h) {
+  std::map<int, CardState> table;
+  for (GameEntity* card : h.Cards()) {
+    const auto& key = card->cardKey()->Value;
+    table[static_cast<int>(key.Suit) * 100 + static_cast<int>(key.Rank)] =
+        CardState{card->owner()->Uid,      card->orderIndex()->Value, card->isInDeck(),    card->isInUpperDeck(),
+                  card->isInStack(),       card->isInFoundation(),    card->isFrontUp(),   card->isAvailable(),
+                  card->position()->Value};
+  }
+  return table;
+}
+
+bool Resting(RulesHarness& h) {
+  for (GameEntity* card : h.Cards()) {
+    if (card->hasTargetTransform()) return false;
+  }
+  return true;
+}
+
+TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
+  TestSupport::TempDir data;
+  std::map<int, CardState> left;
+  int leftMoves = 0;
+  int leftSeconds = 0;
+  {
+    RulesHarness h;
+    RulesSupport::DealAndSettle(h);
+    ASSERT_FALSE(HasFailure());
+    // Three cards drawn from the deck, one tap each.
+    for (int i = 0; i < 3; ++i) {
+      h.PointerDown(h.game().deckEntity()->position()->Value);
+      h.Frames(1);
+      ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 60));
+    }
+    ASSERT_EQ(h.game().moves()->Value, 3);
+    // The next autosave takes the table as it now rests; the game is left right after it.
+    const int saves = h.log->Count("SaveCards");
+    ASSERT_TRUE(h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 70));
+    left = TableOf(h);
+    leftMoves = h.game().moves()->Value;
+    leftSeconds = h.saver->savedTimeMoves.back()->Timer->ToInt();
+    // What the rules saved goes to the files of the data folder.
+    Shell::SaveGameService files(data.path());
+    files.SaveCards(h.saver->savedTable);
+    files.SaveTimeMove(h.saver->savedTimeMoves.back());
+    h.Stop();
+  }
+  ASSERT_EQ(left.size(), 52U);
+  int upperDeck = 0;
+  for (const auto& [key, card] : left) upperDeck += card.inUpperDeck ? 1 : 0;
+  EXPECT_EQ(upperDeck, 3);
+
+  // The next start reads the files afresh.
+  RulesHarness h;
+  Shell::SaveGameService files(data.path());
+  h.saver->savedTable = files.GameSaveState();
+  h.saver->movesAndTime = files.MovesAndTime();
+  ASSERT_TRUE(h.saver->savedTable);
+  ASSERT_EQ(h.saver->savedTable->CardData.size(), 52U);
+  h.Start();
+  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsInStacks() == 28 && Resting(h); }, 120));
+  const auto back = TableOf(h);
+  for (const auto& [key, card] : left) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(back.count(key), 1U);
+    EXPECT_EQ(back.at(key), card);
+  }
+  EXPECT_EQ(h.game().moves()->Value, leftMoves);
+  EXPECT_EQ(h.game().timer()->Value->ToInt(), leftSeconds);
+  EXPECT_EQ(leftMoves, 3);
+  EXPECT_EQ(leftSeconds, 3);
+  // The save keeps no deck order: the deck now draws its cards in creation order.
+  GameEntity* first = nullptr;
+  for (GameEntity* card : h.Cards()) {
+    if (card->isInDeck() && first == nullptr) first = card;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(h.game().gameStage()->Value, EGameStage::Trick);
+  int inDeck = 0;
+  for (GameEntity* card : h.Cards()) inDeck += card->isInDeck() ? 1 : 0;
+  EXPECT_EQ(inDeck, 21);
+  // A second at rest before the next touch, as after a deal.
+  h.Frames(30);
+  h.PointerDown(h.game().deckEntity()->position()->Value);
+  h.Frames(1);
+  ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 60));
+  EXPECT_TRUE(first->isInUpperDeck());
+  EXPECT_TRUE(first->isFrontUp());
+  EXPECT_EQ(h.game().moves()->Value, 4);
+}
+
+}  // namespace
