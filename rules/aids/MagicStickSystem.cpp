@@ -45,28 +45,12 @@ bool MagicStickSystem::horiz() const { return Shell::IsLandscape(_playerSettings
 void MagicStickSystem::Execute(std::vector<ActionEntity*>& entities) {
   for (ActionEntity* command : entities) {
     command->isDestroyed(true);
-    ++_openBlockScreens;
-    Step([this] {
+    _blockScreens.Opened();
+    _blockScreens.Step([this] {
       _firebaseHandler->WandButton();
       SetCard();
     });
   }
-}
-
-void MagicStickSystem::Step(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-    CloseBlockScreen();
-    throw;
-  }
-}
-
-void MagicStickSystem::CloseBlockScreen() {
-  if (_openBlockScreens == 0) return;
-  // Counted down first, so a failing listener of the back cannot make a second one.
-  --_openBlockScreens;
-  Ui::Framework::SignalExtensions::BackWindow(*_signalBus, Ui::Framework::EWindowLayer::Local);
 }
 
 void MagicStickSystem::Keep(const Engine::Tween::TweenPtr& tween) {
@@ -85,7 +69,7 @@ void MagicStickSystem::SetCard() {
   GameEntity* card = Utils::GameExtensions::GetStickCard(*_stackCards, *_stacks, *_founds);
   if (card == nullptr) {
     // Nothing is played, so nothing else would ever give the player the table back.
-    CloseBlockScreen();
+    _blockScreens.Close();
     return;
   }
   SetPlayCard(*card);
@@ -101,12 +85,12 @@ void MagicStickSystem::SetPlayCard(GameEntity& card) {
   _action->CreateEntity()->AddCardPlay(&card, false);
   // A fired one-shot timer is over; the list holds one subscription per stick of the scene.
   _disposable.push_back(Engine::Rx::Observable::TimerFrame(GapFrames).Subscribe([this, backOwner, index](const std::int64_t&) {
-    Step([this, backOwner, index] {
+    _blockScreens.Step([this, backOwner, index] {
       if (GameEntity* owner = ContextsExtensions::GetEntityWithUid(*_game, backOwner)) {
         SetOffsetToCardsInStack(*owner, index);
       }
       _saverGameService->RemoveAllMoves();
-      CloseBlockScreen();
+      _blockScreens.Close();
     });
   }));
 }

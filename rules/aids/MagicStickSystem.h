@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
+#include "rules/aids/BlockScreens.h"
 #include "rules/installer/InstallAttribute.h"
 #include "rules/systems/IPendingWork.h"
 #include "shell/data/IGameSettingsBase.h"
@@ -63,18 +64,13 @@ class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   // Stops the timers and glides with the scene: they call back into this system.
   void Dispose() override;
   // Until its blocking window closes the table is in transition, and the autosave waits.
-  [[nodiscard]] bool HasPendingWork() const override { return _openBlockScreens > 0; }
+  [[nodiscard]] bool HasPendingWork() const override { return _blockScreens.anyOpen(); }
 
  private:
   static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);
   bool Filter(ActionEntity* entity) override;
   void Execute(std::vector<ActionEntity*>& entities) override;
   [[nodiscard]] bool horiz() const;
-  // Runs one step of a stick. A step that throws closes the blocking window first; the failure
-  // then goes on to the caller's handler, which logs it.
-  void Step(const std::function<void()>& step);
-  // Closes the blocking window of one running stick, when one is still open.
-  void CloseBlockScreen();
   void Keep(const Engine::Tween::TweenPtr& tween);
 
   std::shared_ptr<ActionContext> _action;
@@ -91,8 +87,7 @@ class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   std::vector<Engine::Rx::DisposablePtr> _disposable;
   std::vector<Engine::Tween::TweenPtr> _tweens;
   std::vector<GameEntity*> _buffer;
-  // Sticks whose blocking window is still open.
-  int _openBlockScreens = 0;
+  BlockScreens _blockScreens{_signalBus};
 };
 
 }  // namespace Ecs

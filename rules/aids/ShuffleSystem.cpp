@@ -56,28 +56,12 @@ bool ShuffleSystem::horiz() const { return Shell::IsLandscape(_playerSettings->S
 void ShuffleSystem::Execute(std::vector<ActionEntity*>& entities) {
   for (ActionEntity* command : entities) {
     command->isDestroyed(true);
-    ++_openBlockScreens;
-    Step([this] {
+    _blockScreens.Opened();
+    _blockScreens.Step([this] {
       _firebaseHandler->ShuffleButton();
       MoveCards(SlideOffset, [this] { MoveToDeck(); });
     });
   }
-}
-
-void ShuffleSystem::Step(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-    CloseBlockScreen();
-    throw;
-  }
-}
-
-void ShuffleSystem::CloseBlockScreen() {
-  if (_openBlockScreens == 0) return;
-  // Counted down first, so a failing listener of the back cannot make a second one.
-  --_openBlockScreens;
-  Ui::Framework::SignalExtensions::BackWindow(*_signalBus, Ui::Framework::EWindowLayer::Local);
 }
 
 void ShuffleSystem::Keep(const Engine::Tween::TweenPtr& tween) {
@@ -117,7 +101,7 @@ void ShuffleSystem::MoveCards(float offsetValue, std::function<void()> onComplet
 
   Engine::Tween::TweenPtr slide = Engine::Tween::Move(Engine::Core::TweenTargets::Of(carrier.transform()), end, SlideSeconds);
   slide->OnComplete([this, &carrier, onComplete = std::move(onComplete)] {
-    Step([this, &carrier, &onComplete] {
+    _blockScreens.Step([this, &carrier, &onComplete] {
       Engine::Core::Transform& transform = carrier.transform();
       while (transform.childCount() > 0) transform.GetChild(transform.childCount() - 1)->SetParent(nullptr, true);
       _engine->Destroy(carrier);
@@ -155,7 +139,7 @@ void ShuffleSystem::MoveToDeck() {
   next->ReplaceOwner(deck->uid()->Value);
   const glm::vec3 deckPosition = deck->position()->Value;
   Engine::Tween::TweenPtr trip = Utils::EcsCardUtils::TweenPosition(_game, *next, deckPosition, CardSeconds);
-  trip->OnComplete([this] { Step([this] { MoveToDeck(); }); });
+  trip->OnComplete([this] { _blockScreens.Step([this] { MoveToDeck(); }); });
   Keep(trip);
   next->ReplaceStartPosition(Core::Utils::TransformInfo(deckPosition, Identity));
 }
@@ -189,11 +173,11 @@ void ShuffleSystem::MoveBackToStack() {
   }
   _inDeckBuffer.clear();
   _disposable = Engine::Rx::Observable::TimerFrame(PauseFrames).Subscribe([this](const std::int64_t&) {
-    Step([this] {
+    _blockScreens.Step([this] {
       _disposable->Dispose();
       MoveCards(-SlideOffset, [this] {
         _saverGameService->RemoveAllMoves();
-        CloseBlockScreen();
+        _blockScreens.Close();
       });
     });
   });

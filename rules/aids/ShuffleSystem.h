@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
+#include "rules/aids/BlockScreens.h"
 #include "rules/installer/InstallAttribute.h"
 #include "rules/systems/IPendingWork.h"
 #include "shell/data/IGameSettingsBase.h"
@@ -67,18 +68,13 @@ class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   // Stops the running chain with the scene: its timer and tweens call back into this system.
   void Dispose() override;
   // Until its blocking window closes the table is in transition, and the autosave waits.
-  [[nodiscard]] bool HasPendingWork() const override { return _openBlockScreens > 0; }
+  [[nodiscard]] bool HasPendingWork() const override { return _blockScreens.anyOpen(); }
 
  private:
   static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);
   bool Filter(ActionEntity* entity) override;
   void Execute(std::vector<ActionEntity*>& entities) override;
   [[nodiscard]] bool horiz() const;
-  // Runs one step of a chain. A step that throws closes the blocking window first; the failure
-  // then goes on to the caller's handler, which logs it.
-  void Step(const std::function<void()>& step);
-  // Closes the blocking window of one running shuffle, when one is still open.
-  void CloseBlockScreen();
   void Keep(const Engine::Tween::TweenPtr& tween);
 
   std::shared_ptr<ActionContext> _action;
@@ -98,8 +94,7 @@ class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   bool _moveToDeckComplete = false;
   Engine::Rx::DisposablePtr _disposable = Engine::Rx::Disposable::Empty();
   std::vector<Engine::Tween::TweenPtr> _tweens;
-  // Shuffles whose blocking window is still open.
-  int _openBlockScreens = 0;
+  BlockScreens _blockScreens{_signalBus};
 };
 
 }  // namespace Ecs
