@@ -163,10 +163,7 @@ void ShuffleSystem::MoveBackToStack() {
       card->isInDeck(false);
       card->ReplaceOwner(stack->uid()->Value);
       card->ReplaceOrderIndex(i);
-      const float z = settings.PutOnTableZThreshold * static_cast<float>(i);
-      const float y = settings.PutOnTableYThreshold * static_cast<float>(i) + 0.1F;
-      const glm::vec3 offset = horiz() ? glm::vec3(0.0F, y, -z) : glm::vec3(z, y, 0.0F);
-      const glm::vec3 place = stack->position()->Value + offset;
+      const glm::vec3 place = stack->position()->Value + Utils::EcsCardUtils::DealOffset(settings, horiz(), i);
       card->ReplaceStartPosition(Core::Utils::TransformInfo(place, Identity));
       Keep(Utils::EcsCardUtils::TweenPosition(_game, *card, place, CardSeconds));
     }

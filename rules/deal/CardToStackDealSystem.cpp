@@ -77,10 +77,7 @@ void CardToStackDealSystem::Tick(StackDeal& deal) {
     if (!card->isInDeck()) continue;
     if (!dealer->IsCardValid(card->cardKey()->Value, counter)) continue;
     ++counter;
-    const Shell::GameSettings& settings = *_gameSettings->Settings();
-    const float z = settings.PutOnTableZThreshold * static_cast<float>(deal.i);
-    const float y = settings.PutOnTableYThreshold * static_cast<float>(deal.i) + 0.1F;
-    const glm::vec3 offset = horiz() ? glm::vec3(0.0F, y, -z) : glm::vec3(z, y, 0.0F);
+    const glm::vec3 offset = Utils::EcsCardUtils::DealOffset(*_gameSettings->Settings(), horiz(), deal.i);
     const Core::Utils::TransformInfo place(deal.stack->position()->Value + offset, glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
     card->ReplaceTargetTransform(place);
     card->ReplaceStartPosition(place);

@@ -183,6 +183,10 @@ glm::vec3 EcsCardUtils::StackOffset(const Shell::GameSettings& settings, bool ho
   return horiz ? glm::vec3(0.0F, y, -z) : glm::vec3(z, y, 0.0F);
 }
 
+glm::vec3 EcsCardUtils::DealOffset(const Shell::GameSettings& settings, bool horiz, int k) {
+  return StackOffset(settings, horiz, k) + glm::vec3(0.0F, 0.1F, 0.0F);
+}
+
 void EcsCardUtils::RecurseFindFromMinToMaxIndex(std::vector<GameEntity*>& cards, GameEntity* currentCard) {
   // Each pass takes one successor to the end, so the walk ends after at most one pass per card.
   for (std::size_t passes = cards.size(); currentCard != nullptr && passes > 0; --passes) {

@@ -85,6 +85,9 @@ class EcsCardUtils {
   // The step from a stack card to the k-th card above it: (Z, Y, 0)·k in portrait, (0, Y, -Z)·k in
   // landscape.
   [[nodiscard]] static glm::vec3 StackOffset(const Shell::GameSettings& settings, bool horiz, int k);
+  // Where the deal (and the shuffle's redeal) puts the k-th card of a stack: one stack step per
+  // card and a little above the pile itself.
+  [[nodiscard]] static glm::vec3 DealOffset(const Shell::GameSettings& settings, bool horiz, int k);
 
   // Kept from earlier layouts of the table; nothing in the game calls them.
   // Moves, along the walk of the list, each card whose order is one above the current card's to
