@@ -3,18 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/save/SaveGameService.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesHarness.h"
 
 namespace {
 
 using RulesSupport::RulesHarness;
-
-bool Resting(RulesHarness& h) {
-  for (GameEntity* card : h.Cards()) {
-    if (card->hasTargetTransform()) return false;
-  }
-  return true;
-}
 
 // Stack by stack from the bottom up: the card keys and which of them lie face up.
 std::vector<std::string> Deal(RulesHarness& h) {
@@ -37,10 +32,12 @@ TEST(GameE2E, RestartInTheMiddleOfTheDealDealsAFreshTableOnce) {
   {
     RulesHarness h;
     h.Start();
-    ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && Resting(h); }, 120));
+    ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && h.CardsResting(); }, 120));
     fresh = Deal(h);
   }
+  TestSupport::TempDir data;
   RulesHarness h;
+  h.SaveToFiles(data.path());
   h.Start();
   ASSERT_TRUE(h.FramesUntil([&] { return h.CardsInStacks() >= 10; }, 60));
   const int restartFrame = h.frame();
@@ -48,7 +45,7 @@ TEST(GameE2E, RestartInTheMiddleOfTheDealDealsAFreshTableOnce) {
   h.action().CreateEntity()->isRestartRound(true);
   h.Frames(1);
   EXPECT_EQ(h.CardsInStacks(), 0);
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && Resting(h); }, 120));
+  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone() && h.CardsResting(); }, 120));
   // One set of 52 cards: 28 in the stacks as dealt afresh, 24 closed in the deck.
   ASSERT_EQ(h.Cards().size(), 52U);
   EXPECT_EQ(Deal(h), fresh);
@@ -72,6 +69,7 @@ TEST(GameE2E, RestartInTheMiddleOfTheDealDealsAFreshTableOnce) {
   EXPECT_EQ(h.log->Count("RemoveAllMoves"), 1);
   EXPECT_EQ(h.log->Count("level_start 0"), 2);
   EXPECT_EQ(h.windows(), (std::vector<std::string>{"Ui::Windows::GameHudWindow"}));
+  EXPECT_TRUE(h.strayBacks().empty());
   // The undo history, emptied by the restart, takes one snapshot of the new deal once it rests,
   // and no stray move follows.
   EXPECT_EQ(h.log->Count("AddToOrder"), 0);
@@ -83,6 +81,18 @@ TEST(GameE2E, RestartInTheMiddleOfTheDealDealsAFreshTableOnce) {
   EXPECT_EQ(snapshotFrame - restartFrame, 47);
   EXPECT_EQ(h.game().moves()->Value, 0);
   EXPECT_EQ(h.CardsInStacks(), 28);
+  // The files hold the new deal, not the one the restart cut short.
+  const auto saved = Shell::SaveGameService(data.path()).GameSaveState();
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->CardData.size(), 52U);
+  int faceUp = 0;
+  int upperDeck = 0;
+  for (const auto& card : saved->CardData) {
+    faceUp += card.IsFrontUp ? 1 : 0;
+    upperDeck += card.IsInUpperDeck ? 1 : 0;
+  }
+  EXPECT_EQ(faceUp, 7);
+  EXPECT_EQ(upperDeck, 0);
 }
 
 }  // namespace

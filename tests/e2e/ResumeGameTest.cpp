@@ -1,10 +1,10 @@
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "shell/save/SaveGameService.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesHarness.h"
 #include "tests/support/rules/TableScript.h"
@@ -35,13 +35,6 @@ std::map<int, CardState> TableOf(RulesHarness& h) {
   return table;
 }
 
-bool Resting(RulesHarness& h) {
-  for (GameEntity* card : h.Cards()) {
-    if (card->hasTargetTransform()) return false;
-  }
-  return true;
-}
-
 TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   TestSupport::TempDir data;
   std::map<int, CardState> left;
@@ -49,13 +42,14 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   int leftSeconds = 0;
   {
     RulesHarness h;
+    h.SaveToFiles(data.path());
     RulesSupport::DealAndSettle(h);
     ASSERT_FALSE(HasFailure());
     // Three cards drawn from the deck, one tap each.
     for (int i = 0; i < 3; ++i) {
       h.PointerDown(h.game().deckEntity()->position()->Value);
       h.Frames(1);
-      ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 60));
+      ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 60));
     }
     ASSERT_EQ(h.game().moves()->Value, 3);
     // The next autosave takes the table as it now rests; the game is left right after it.
@@ -64,10 +58,6 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
     left = TableOf(h);
     leftMoves = h.game().moves()->Value;
     leftSeconds = h.saver->savedTimeMoves.back()->Timer->ToInt();
-    // What the rules saved goes to the files of the data folder.
-    Shell::SaveGameService files(data.path());
-    files.SaveCards(h.saver->savedTable);
-    files.SaveTimeMove(h.saver->savedTimeMoves.back());
     h.Stop();
   }
   ASSERT_EQ(left.size(), 52U);
@@ -76,14 +66,12 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   EXPECT_EQ(upperDeck, 3);
 
   // The next start reads the files afresh.
+  ASSERT_TRUE(std::filesystem::exists(data.path() / "Cards"));
+  ASSERT_TRUE(std::filesystem::exists(data.path() / "Score"));
   RulesHarness h;
-  Shell::SaveGameService files(data.path());
-  h.saver->savedTable = files.GameSaveState();
-  h.saver->movesAndTime = files.MovesAndTime();
-  ASSERT_TRUE(h.saver->savedTable);
-  ASSERT_EQ(h.saver->savedTable->CardData.size(), 52U);
+  h.SaveToFiles(data.path());
   h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsInStacks() == 28 && Resting(h); }, 120));
+  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsInStacks() == 28 && h.CardsResting(); }, 120));
   const auto back = TableOf(h);
   for (const auto& [key, card] : left) {
     SCOPED_TRACE(key);
@@ -108,7 +96,7 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   h.Frames(30);
   h.PointerDown(h.game().deckEntity()->position()->Value);
   h.Frames(1);
-  ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 60));
+  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 60));
   EXPECT_TRUE(first->isInUpperDeck());
   EXPECT_TRUE(first->isFrontUp());
   EXPECT_EQ(h.game().moves()->Value, 4);

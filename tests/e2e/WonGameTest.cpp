@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/generated/GameMatcher.h"
+#include "shell/save/SaveGameService.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesHarness.h"
 #include "tests/support/rules/TableScript.h"
 
@@ -19,20 +22,13 @@ constexpr int Frame30 = 30;
 
 ECardRank RankOf(int r) { return static_cast<ECardRank>(r == 1 ? 14 : r); }  // 1 the ace, 2 .. 13
 
-bool Resting(RulesHarness& h) {
-  for (GameEntity* card : h.Cards()) {
-    if (card->hasTargetTransform()) return false;
-  }
-  return true;
-}
-
 // A tap on the card where it lies, then the frames until every card rests again.
 void Tap(RulesHarness& h, GameEntity* target) {
   const glm::vec3 at = target->position()->Value;
   h.PointerDown(at);
   h.PointerUp(at);
   h.Frames(1);
-  ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 2 * Frame30));
+  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 2 * Frame30));
 }
 
 // Stacks 0 .. 3 hold one suit each, king at the bottom: king to four open, the three closed, the
@@ -52,7 +48,9 @@ void LayWinnableTable(RulesHarness& h) {
 }
 
 TEST(GameE2E, GameWonByTapsAndAutoCollect) {
+  TestSupport::TempDir data;
   RulesHarness h;
+  h.SaveToFiles(data.path());
   // Held sideways, the stacks grow away from the foundations and the long ones cover no neighbour.
   h.playerSettings->settings->OrientationType = Shell::EOrientationType::Horizontal;
   RulesSupport::DealAndSettle(h);
@@ -90,7 +88,7 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   // The offer taken: the remaining 44 cards go up one by one.
   h.action().CreateEntity()->isAutoCollect(true);
   ASSERT_TRUE(h.FramesUntil([&] { return h.game().gameStage()->Value == EGameStage::Score; }, 44 * 7 + 2 * Frame30));
-  ASSERT_TRUE(h.FramesUntil([&] { return Resting(h); }, 2 * Frame30));
+  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 2 * Frame30));
   EXPECT_EQ(h.frame() - startFrame, 367);
   // Every suit in its own foundation, ace to king.
   for (GameEntity* foundation : h.Foundations()) {
@@ -115,13 +113,19 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   // The stores: one win, the record of this game as its own best, the table gone.
   EXPECT_EQ(h.log->Count("SaveWinLoose 1 0"), 1);
   EXPECT_EQ(h.log->Count("RemoveCardInfo"), 1);
-  EXPECT_FALSE(h.saver->savedTable);
-  ASSERT_FALSE(h.saver->savedTimeMoves.empty());
-  const Shell::MovesAndTime& record = *h.saver->savedTimeMoves.back();
+  // What the next start finds in the data folder.
+  Shell::SaveGameService files(data.path());
+  EXPECT_FALSE(files.GameSaveState());
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "Cards"));
+  ASSERT_TRUE(files.MovesAndTime());
+  const Shell::MovesAndTime& record = *files.MovesAndTime();
   EXPECT_EQ(record.Moves, 53);
   EXPECT_EQ(record.BestMoves, 53);
   EXPECT_EQ(record.Timer->ToInt(), 14);
   EXPECT_EQ(record.BestTimer->ToInt(), 14);
+  ASSERT_TRUE(files.WinLoose());
+  EXPECT_EQ(files.WinLoose()->wins, 1);
+  EXPECT_EQ(files.WinLoose()->looses, 0);
   // The events of the game: one start, one offer, the level begun and finished in 53 steps.
   EXPECT_EQ(h.signalCount("SignalGameStart"), 1);
   EXPECT_EQ(h.signalCount("SignalRoundStart"), 1);
@@ -132,6 +136,7 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   EXPECT_EQ(h.log->Count("steps_last_complete 53"), 1);
   // The hud at the start, the score window at the win, nothing closed.
   EXPECT_EQ(h.windows(), (std::vector<std::string>{"Ui::Windows::GameHudWindow", "Ui::Windows::ScoreWindow"}));
+  EXPECT_TRUE(h.strayBacks().empty());
   // Nothing moves after the win.
   h.Frames(Frame30);
   EXPECT_EQ(h.game().moves()->Value, 53);

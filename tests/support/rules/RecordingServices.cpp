@@ -17,38 +17,45 @@ int CallLog::IndexOf(std::string_view call) const {
 void RecordingSaverGameService::RemoveWinLooses() {
   _log->Add("RemoveWinLooses");
   winLoose = nullptr;
+  if (files) files->RemoveWinLooses();
 }
 
 void RecordingSaverGameService::RemoveCardInfo() {
   _log->Add("RemoveCardInfo");
   savedTable = nullptr;
+  if (files) files->RemoveCardInfo();
 }
 
 void RecordingSaverGameService::RemoveTimeAndMovesInfo() {
   _log->Add("RemoveTimeAndMovesInfo");
   movesAndTime = nullptr;
+  if (files) files->RemoveTimeAndMovesInfo();
 }
 
 void RecordingSaverGameService::SaveCards(std::shared_ptr<Shell::CardSaveState> gameSaveState) {
   _log->Add("SaveCards");
-  savedTable = std::move(gameSaveState);
+  savedTable = gameSaveState;
+  if (files) files->SaveCards(std::move(gameSaveState));
 }
 
 void RecordingSaverGameService::SaveWinLoose(std::int32_t win, std::int32_t loose) {
   _log->Add("SaveWinLoose " + std::to_string(win) + " " + std::to_string(loose));
+  if (files) files->SaveWinLoose(win, loose);
 }
 
 void RecordingSaverGameService::SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> record) {
   _log->Add("SaveTimeMove");
-  savedTimeMoves.push_back(std::move(record));
+  savedTimeMoves.push_back(record);
+  if (files) files->SaveTimeMove(std::move(record));
 }
 
 void RecordingSaverGameService::AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                                            Shell::LastCardValueList foundations) {
   _log->Add("AddToOrder");
-  cardHistory.push_back(std::move(values));
-  stackHistory.push_back(std::move(stacks));
-  foundationHistory.push_back(std::move(foundations));
+  cardHistory.push_back(values);
+  stackHistory.push_back(stacks);
+  foundationHistory.push_back(foundations);
+  if (files) files->AddToOrder(std::move(values), std::move(stacks), std::move(foundations));
 }
 
 void RecordingSaverGameService::RemoveAllMoves() {
@@ -57,6 +64,7 @@ void RecordingSaverGameService::RemoveAllMoves() {
   cardHistory.clear();
   stackHistory.clear();
   foundationHistory.clear();
+  if (files) files->RemoveAllMoves();
 }
 
 void RecordingPlayerSettingsService::SaveSettings(std::shared_ptr<Shell::PlayerSettings> record) {

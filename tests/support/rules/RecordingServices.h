@@ -34,9 +34,14 @@ struct CallLog {
 };
 
 // Keeps the saved table, the moves and time and the undo history in memory, as the service does.
+// Given a store in files, it writes every call down and then carries it out there, and every read
+// comes from that store: the rules then run against the real files while the journal still shows
+// what they asked.
 class RecordingSaverGameService final : public Shell::ISaverGameService {
  public:
   explicit RecordingSaverGameService(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
+
+  std::shared_ptr<Shell::ISaverGameService> files;
 
   std::shared_ptr<Shell::CardSaveState> savedTable;
   std::shared_ptr<Shell::MovesAndTime> movesAndTime;
@@ -48,9 +53,9 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   // Set: RemoveAllMoves fails after writing itself down, as a broken store would.
   bool failRemoveAllMoves = false;
 
-  std::shared_ptr<Shell::CardSaveState> GameSaveState() override { return savedTable; }
-  std::shared_ptr<Shell::MovesAndTime> MovesAndTime() override { return movesAndTime; }
-  std::shared_ptr<Shell::WinLoose> WinLoose() override { return winLoose; }
+  std::shared_ptr<Shell::CardSaveState> GameSaveState() override { return files ? files->GameSaveState() : savedTable; }
+  std::shared_ptr<Shell::MovesAndTime> MovesAndTime() override { return files ? files->MovesAndTime() : movesAndTime; }
+  std::shared_ptr<Shell::WinLoose> WinLoose() override { return files ? files->WinLoose() : winLoose; }
   void RemoveWinLooses() override;
   void RemoveCardInfo() override;
   void RemoveTimeAndMovesInfo() override;
@@ -60,9 +65,9 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   void AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                   Shell::LastCardValueList foundations) override;
   void RemoveAllMoves() override;
-  Shell::CardSaveValuesList GetTopCards() override { return Top(cardHistory); }
-  Shell::LastCardValueList GetTopStacks() override { return Top(stackHistory); }
-  Shell::LastCardValueList GetTopFounds() override { return Top(foundationHistory); }
+  Shell::CardSaveValuesList GetTopCards() override { return files ? files->GetTopCards() : Top(cardHistory); }
+  Shell::LastCardValueList GetTopStacks() override { return files ? files->GetTopStacks() : Top(stackHistory); }
+  Shell::LastCardValueList GetTopFounds() override { return files ? files->GetTopFounds() : Top(foundationHistory); }
 
  private:
   template <class T>

@@ -18,6 +18,7 @@
 #include "rules/utils/EcsCardUtils.h"
 #include "shell/GameSignals.h"
 #include "shell/SignalInstaller.h"
+#include "shell/save/SaveGameService.h"
 #include "tests/support/rules/TestViews.h"
 #include "ui/framework/EWindowLayer.h"
 #include "ui/framework/SignalBackWindow.h"
@@ -63,6 +64,8 @@ std::vector<GameEntity*> Members(GameContext& game, const Engine::Ecs::Matcher& 
   return members;
 }
 
+constexpr const char* HudWindow = "Ui::Windows::GameHudWindow";
+
 }  // namespace
 
 RulesHarness::RulesHarness() {
@@ -91,6 +94,10 @@ RulesHarness::~RulesHarness() {
   for (const auto& registration : _registrations) registration->Dispose();
   if (_project) _project->Dispose();
   Ecs::UidGenerator::Clear();
+}
+
+void RulesHarness::SaveToFiles(const std::filesystem::path& folder) {
+  saver->files = std::make_shared<Shell::SaveGameService>(folder);
 }
 
 void RulesHarness::Start() {
@@ -150,9 +157,17 @@ void RulesHarness::Start() {
   _registrations.push_back(bus.Subscribe<Ui::Framework::SignalOpenWindow>(
       Ui::Framework::EWindowLayer::Local, [this](const Ui::Framework::SignalOpenWindow& signal) {
         _windows.emplace_back(signal.Type ? std::string(signal.Type->name()) : signal.Name);
+        _openWindows.push_back(_windows.back());
       }));
-  _registrations.push_back(bus.Subscribe<Ui::Framework::SignalBackWindow>(Ui::Framework::EWindowLayer::Local,
-                                                                          [this] { _windows.emplace_back("Back"); }));
+  _registrations.push_back(bus.Subscribe<Ui::Framework::SignalBackWindow>(Ui::Framework::EWindowLayer::Local, [this] {
+    _windows.emplace_back("Back");
+    if (_openWindows.empty() || _openWindows.back() == HudWindow) {
+      _strayBacks.push_back("frame " + std::to_string(_frame) + ": back over " +
+                            (_openWindows.empty() ? std::string("no window") : _openWindows.back()));
+      return;
+    }
+    _openWindows.pop_back();
+  }));
   _registrations.push_back(bus.Subscribe<Shell::Signals::SignalGameStart>([this] { _signals.emplace_back("SignalGameStart"); }));
   _registrations.push_back(bus.Subscribe<Shell::Signals::SignalRoundStart>([this] { _signals.emplace_back("SignalRoundStart"); }));
   _registrations.push_back(
@@ -237,6 +252,13 @@ glm::vec2 RulesHarness::ScreenOf(const glm::vec3& world) {
 void RulesHarness::PointerDown(const glm::vec3& world) { contexts().input().CreateEntity()->AddPointerDown(ScreenOf(world)); }
 void RulesHarness::Drag(const glm::vec3& world) { contexts().input().CreateEntity()->AddDrag(ScreenOf(world)); }
 void RulesHarness::PointerUp(const glm::vec3& world) { contexts().input().CreateEntity()->AddPointerUp(ScreenOf(world)); }
+
+bool RulesHarness::CardsResting() {
+  for (GameEntity* card : Cards()) {
+    if (card->hasTargetTransform()) return false;
+  }
+  return true;
+}
 
 int RulesHarness::CardsInStacks() {
   int count = 0;

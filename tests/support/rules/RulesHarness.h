@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ class RulesHarness {
   // The user-interface controllers bound in the game scene, in binding order.
   std::vector<std::shared_ptr<::Utils::IUiInitializable>> uiInitializables;
 
+  // The saved game goes on to the files of folder through the real save service (set up before
+  // Start); what the service holds is then read back by a fresh one, as the next start does.
+  void SaveToFiles(const std::filesystem::path& folder);
+
   // Builds and initialises both contexts; the first Frames(1) is frame 1.
   void Start();
   void Frames(int n) { _engine.StepFrames(n); }
@@ -70,6 +75,11 @@ class RulesHarness {
   [[nodiscard]] ActionContext& action() { return contexts().action(); }
   // The windows opened on the Local layer, by class name, in order; "Back" for a window closed.
   [[nodiscard]] const std::vector<std::string>& windows() const noexcept { return _windows; }
+  // The Local layer as a window stack: an open puts the window on top, a back closes the top one.
+  // The game HUD is the bottom of the game scene's stack; a back that would close it (or find the
+  // stack empty) is a stray back and is written down in strayBacks, naming the frame.
+  [[nodiscard]] const std::vector<std::string>& openWindows() const noexcept { return _openWindows; }
+  [[nodiscard]] const std::vector<std::string>& strayBacks() const noexcept { return _strayBacks; }
   [[nodiscard]] int signalCount(const std::string& name) const;
 
   // The live cards, in creation order.
@@ -86,6 +96,8 @@ class RulesHarness {
   // The cards of a stack from the bottom up.
   [[nodiscard]] std::vector<GameEntity*> StackCards(GameEntity* stack);
   [[nodiscard]] int CardsInStacks();
+  // No card is on its way anywhere.
+  [[nodiscard]] bool CardsResting();
   // All 28 cards of the seven stacks are dealt.
   [[nodiscard]] bool DealDone() { return CardsInStacks() == 28; }
 
@@ -95,6 +107,8 @@ class RulesHarness {
   std::shared_ptr<Engine::Di::SceneContext> _scene;
   std::vector<Engine::Rx::DisposablePtr> _registrations;
   std::vector<std::string> _windows;
+  std::vector<std::string> _openWindows;
+  std::vector<std::string> _strayBacks;
   std::vector<std::string> _signals;
   int _frame = 0;
 };
