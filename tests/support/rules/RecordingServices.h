@@ -65,9 +65,20 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   void AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                   Shell::LastCardValueList foundations) override;
   void RemoveAllMoves() override;
-  Shell::CardSaveValuesList GetTopCards() override { return files ? files->GetTopCards() : Top(cardHistory); }
-  Shell::LastCardValueList GetTopStacks() override { return files ? files->GetTopStacks() : Top(stackHistory); }
-  Shell::LastCardValueList GetTopFounds() override { return files ? files->GetTopFounds() : Top(foundationHistory); }
+  // With a store in files the history it keeps is the one read; the lists here take the same step
+  // back, so a test sees the history shrink either way.
+  Shell::CardSaveValuesList GetTopCards() override {
+    Shell::CardSaveValuesList top = Top(cardHistory);
+    return files ? files->GetTopCards() : top;
+  }
+  Shell::LastCardValueList GetTopStacks() override {
+    Shell::LastCardValueList top = Top(stackHistory);
+    return files ? files->GetTopStacks() : top;
+  }
+  Shell::LastCardValueList GetTopFounds() override {
+    Shell::LastCardValueList top = Top(foundationHistory);
+    return files ? files->GetTopFounds() : top;
+  }
 
  private:
   template <class T>

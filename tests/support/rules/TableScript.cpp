@@ -63,4 +63,17 @@ GameEntity& Put(RulesHarness& h, GameEntity& pile, const Core::Cards::CardKey& k
   return card;
 }
 
+TableState ReadTable(RulesHarness& h) {
+  TableState table;
+  for (GameEntity* c : h.Cards()) {
+    table.cards.push_back(CardState{c->cardKey()->Value, c->owner()->Uid, c->orderIndex()->Value, c->isInDeck(),
+                                    c->isInUpperDeck(), c->isInStack(), c->isInFoundation(), c->isFrontUp(),
+                                    c->isAvailable(), c->startPosition()->Value.Position});
+  }
+  for (const auto& piles : {h.Stacks(), h.Foundations()}) {
+    for (GameEntity* pile : piles) table.lastCards.push_back(pile->hasLastCard() ? pile->lastCard()->Value : Core::Cards::CardKey{});
+  }
+  return table;
+}
+
 }  // namespace RulesSupport

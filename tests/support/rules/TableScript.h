@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "model/generated/GameEntity.h"
 #include "rules/cards/CardKey.h"
 #include "tests/support/rules/RulesHarness.h"
@@ -20,5 +24,24 @@ void ClearTable(RulesHarness& h);
 // Available or face down, at the place a deal would give it. Cards are put bottom first: the last
 // one put on a stack or foundation becomes its LastCard.
 GameEntity& Put(RulesHarness& h, GameEntity& pile, const Core::Cards::CardKey& key, int order, bool faceUp);
+
+// What one card is on the table: its pile, its place there, its faces and where it rests.
+struct CardState {
+  Core::Cards::CardKey key;
+  ::Utils::Uid owner;
+  int order = 0;
+  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
+  bool frontUp = false, available = false;
+  glm::vec3 rest{};
+  friend bool operator==(const CardState&, const CardState&) = default;
+};
+// The whole table: every card in creation order, then the top card of each stack and foundation in
+// group order (the default key for an empty pile).
+struct TableState {
+  std::vector<CardState> cards;
+  std::vector<Core::Cards::CardKey> lastCards;
+  friend bool operator==(const TableState&, const TableState&) = default;
+};
+[[nodiscard]] TableState ReadTable(RulesHarness& h);
 
 }  // namespace RulesSupport
