@@ -120,7 +120,7 @@ struct Game {
   Shell::CardSaveValuesList saved;  // the autosaved table as the files hold it
   std::vector<std::string> windows;
   std::vector<std::string> strayBacks;
-  std::vector<Shell::CardSaveValuesList> history;
+  std::vector<Shell::CardSaveValuesList> history;  // every undo snapshot taken, undone ones too
 };
 
 // The scenario, played once right-handed throughout and once with the hand switched at the marked
@@ -179,7 +179,7 @@ Game Play(Shell::EOrientationType orientation, bool switching) {
   }
   game.windows = h.windows();
   game.strayBacks = h.strayBacks();
-  game.history = h.saver->cardHistory;
+  game.history = h.saver->snapshotsTaken;
   EXPECT_EQ(h.playerSettings->Settings()->LeftHandMode, false);
   EXPECT_EQ(h.log->Count("SaveSettings"), switching ? 4 : 0);
   return game;

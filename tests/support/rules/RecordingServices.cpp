@@ -53,6 +53,7 @@ void RecordingSaverGameService::AddToOrder(Shell::CardSaveValuesList values, She
                                            Shell::LastCardValueList foundations) {
   _log->Add("AddToOrder");
   cardHistory.push_back(values);
+  snapshotsTaken.push_back(values);
   stackHistory.push_back(stacks);
   foundationHistory.push_back(foundations);
   if (files) files->AddToOrder(std::move(values), std::move(stacks), std::move(foundations));

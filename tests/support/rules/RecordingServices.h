@@ -48,6 +48,8 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   std::shared_ptr<Shell::WinLoose> winLoose;
   std::vector<std::shared_ptr<Shell::MovesAndTime>> savedTimeMoves;
   std::vector<Shell::CardSaveValuesList> cardHistory;
+  // Every card snapshot ever taken, in order; neither undo nor RemoveAllMoves takes one away.
+  std::vector<Shell::CardSaveValuesList> snapshotsTaken;
   std::vector<Shell::LastCardValueList> stackHistory;
   std::vector<Shell::LastCardValueList> foundationHistory;
   // Set: RemoveAllMoves fails after writing itself down, as a broken store would.
