@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -295,6 +296,107 @@ TEST(GameE2E, LeftHandSwitchedDuringPlayMirrorsTheTableAndChangesNothingElse) {
     EXPECT_EQ(right.windows, mixed.windows);
     EXPECT_TRUE(mixed.strayBacks.empty());
     EXPECT_TRUE(right.strayBacks.empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the cards and the piles lie and what the cards are: the left-handed game against the
+// mirror of the right-handed one.
+struct Laid {
+  std::map<int, CardState> cards;
+  std::map<int, glm::vec3> cardPlaces;
+  std::vector<glm::vec3> piles;  // the stacks, the foundations, then the deck
+  int moves = 0;
+  int seconds = 0;
+};
+
+Laid LaidOut(RulesHarness& h) {
+  const Seen seen = Look(h);
+  Laid laid{seen.cards, seen.cardPlaces, {}, seen.moves, seen.seconds};
+  for (const auto& piles : {h.Stacks(), h.Foundations()}) {
+    for (GameEntity* pile : piles) laid.piles.push_back(pile->position()->Value);
+  }
+  laid.piles.push_back(h.game().deckEntity()->position()->Value);
+  return laid;
+}
+
+Laid Mirrored(Laid laid, bool sideways) {
+  for (auto& [key, place] : laid.cardPlaces) place = Mirror(place, sideways);
+  for (auto& place : laid.piles) place = Mirror(place, sideways);
+  return laid;
+}
+
+void ExpectLaid(const Laid& actual, const Laid& expected) {
+  EXPECT_EQ(actual.cards, expected.cards);
+  for (const auto& [key, place] : expected.cardPlaces) EXPECT_EQ(actual.cardPlaces.at(key), place) << "card " << key;
+  EXPECT_EQ(actual.piles, expected.piles);
+  EXPECT_EQ(actual.moves, expected.moves);
+  EXPECT_EQ(actual.seconds, expected.seconds);
+}
+
+// A game begun in the given mode: dealt, the hearts four drawn and the diamonds ace played, then
+// left right after the next autosave. Returns the table as it was left.
+Laid PlayAndLeave(const std::filesystem::path& folder, Shell::EOrientationType orientation, bool leftHand) {
+  RulesHarness h;
+  h.SaveToFiles(folder);
+  h.playerSettings->settings->OrientationType = orientation;
+  h.playerSettings->settings->LeftHandMode = leftHand;
+  RulesSupport::DealAndSettle(h);
+  if (::testing::Test::HasFatalFailure()) return {};
+  TapAt(h, h.game().deckEntity()->position()->Value);
+  TapAt(h, CardOf(h, ECardSuit::Diamonds, ECardRank::A)->position()->Value);
+  const int saves = h.log->Count("SaveCards");
+  EXPECT_TRUE(h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 70));
+  EXPECT_TRUE(h.strayBacks().empty());
+  return LaidOut(h);
+}
+
+TEST(GameE2E, GameBegunLeftHandedIsDealtMirroredAndComesBackMirrored) {
+  for (const auto orientation : {Shell::EOrientationType::Vertical, Shell::EOrientationType::Horizontal}) {
+    const bool sideways = orientation == Shell::EOrientationType::Horizontal;
+    SCOPED_TRACE(sideways ? "sideways" : "upright");
+    TestSupport::TempDir rightData;
+    TestSupport::TempDir leftData;
+    const Laid right = PlayAndLeave(rightData.path(), orientation, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const Laid left = PlayAndLeave(leftData.path(), orientation, true);
+    ASSERT_FALSE(HasFatalFailure());
+    // The same game on a table read mirrored from the start: every card and pile at the mirror of
+    // its right-handed place, nothing else different.
+    ExpectLaid(left, Mirrored(right, sideways));
+    EXPECT_EQ(right.moves, 2);
+
+    // The next start, still left-handed, lays the table where it was left.
+    RulesHarness h;
+    h.SaveToFiles(leftData.path());
+    h.playerSettings->settings->OrientationType = orientation;
+    h.playerSettings->settings->LeftHandMode = true;
+    h.Start();
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Cards().size() == 52U && h.CardsResting(); }, 120));
+    ExpectLaid(LaidOut(h), left);
+    // A second at rest before the next touch, as after a deal.
+    h.Frames(30);
+    // Play goes on on the mirrored table: the deck where it lies draws the next card...
+    TapAt(h, h.game().deckEntity()->position()->Value);
+    EXPECT_EQ(h.game().moves()->Value, 3);
+    int upperDeck = 0;
+    for (GameEntity* card : h.Cards()) upperDeck += card->isInUpperDeck() ? 1 : 0;
+    EXPECT_EQ(upperDeck, 2);
+    // ...and the hand switched back lays every card where the right-handed game has it.
+    SwitchHand(h, false);
+    h.Frames(1);
+    const Laid back = LaidOut(h);
+    for (const auto& [key, place] : right.cardPlaces) {
+      if (!back.cards.at(key).inUpperDeck) {
+        EXPECT_EQ(back.cardPlaces.at(key), place) << "card " << key;
+      }
+    }
+    EXPECT_EQ(back.piles, right.piles);
+    EXPECT_TRUE(h.strayBacks().empty());
+    EXPECT_EQ(h.windows(), (std::vector<std::string>{"Ui::Windows::GameHudWindow"}));
   }
 }
 

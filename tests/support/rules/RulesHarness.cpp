@@ -127,7 +127,7 @@ void RulesHarness::Start() {
   });
   for (const char* name : {"Table", "Table_Vert"}) {
     engine.templates().Register(name, [this, box](Engine::Core::SceneObject& root) {
-      root.AddComponent<TestTableView>(layout);
+      root.AddComponent<TestTableView>(layout, playerSettings);
       box(root, "Table", glm::vec3(30.0F, -1.0F, 15.0F), glm::vec3(150.0F, 0.1F, 100.0F));
     });
   }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "model/Contexts.h"
 #include "model/generated/GameEntity.h"
+#include "rules/utils/EcsCardUtils.h"
 
 namespace RulesSupport {
 
@@ -55,11 +56,24 @@ void TestCardView::LateUpdate() {
 
 void TestTableView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) {
   TestObjectView::Link(entity, context);
+  const Shell::PlayerSettings& player = *_settings->Settings();
+  const bool leftHand = player.LeftHandMode;
+  const bool horiz = Shell::IsLandscape(player.OrientationType);
+  const auto place = [&](Core::Utils::TransformInfo anchor) {
+    if (leftHand) anchor.Position = Ecs::Utils::EcsCardUtils::LeftHandMirror(anchor.Position, horiz);
+    return anchor;
+  };
   // Each link gets lists of its own, as the view builds them anew from its anchors.
+  const auto places = [&](const Core::Models::TransformList& anchors) {
+    auto list = std::make_shared<Core::Models::TransformList>();
+    for (const auto& anchor : anchors) list->push_back(place(anchor));
+    return list;
+  };
   Core::Models::TableSettings layout = _layout;
-  layout.CardPlaces = std::make_shared<Core::Models::TransformList>(*_layout.CardPlaces);
-  layout.Foundations = std::make_shared<Core::Models::TransformList>(*_layout.Foundations);
-  layout.FromDeckPlaces = std::make_shared<Core::Models::TransformList>(*_layout.FromDeckPlaces);
+  layout.CardPlaces = places(*_layout.CardPlaces);
+  layout.Foundations = places(*_layout.Foundations);
+  layout.FromDeckPlaces = places(*_layout.FromDeckPlaces);
+  layout.DeckPlace = place(_layout.DeckPlace);
   static_cast<GameEntity&>(entity).ReplaceTableSettings(layout);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ecs/Event.h"
 #include "presentation/types/ILinkable.h"
 #include "presentation/types/TableSettings.h"
+#include "shell/settings/IPlayerSettingsService.h"
 
 // Views that behave towards their entities as the table's views do, until the presentation builds
 // the real ones: an object view adds its Transform to the entity and shows the entity's place at
@@ -52,17 +53,21 @@ class TestCardView final : public TestObjectView {
   [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return std::make_shared<TestCardView>(); }
 };
 
+// The layout is read with the left-hand mode in force when the table is linked: while it is on,
+// every place is mirrored (rotations never are), so a table set up left-handed needs no switch.
 class TestTableView final : public TestObjectView {
  public:
-  explicit TestTableView(Core::Models::TableSettings layout) : _layout(std::move(layout)) {}
+  TestTableView(Core::Models::TableSettings layout, std::shared_ptr<Shell::IPlayerSettingsService> settings)
+      : _layout(std::move(layout)), _settings(std::move(settings)) {}
   void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
 
   [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override {
-    return std::make_shared<TestTableView>(_layout);
+    return std::make_shared<TestTableView>(_layout, _settings);
   }
 
  private:
   Core::Models::TableSettings _layout;
+  std::shared_ptr<Shell::IPlayerSettingsService> _settings;
 };
 
 }  // namespace RulesSupport
