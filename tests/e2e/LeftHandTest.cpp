@@ -377,8 +377,6 @@ TEST(GameE2E, GameBegunLeftHandedIsDealtMirroredAndComesBackMirrored) {
     h.Start();
     ASSERT_TRUE(h.FramesUntil([&] { return h.Cards().size() == 52U && h.CardsResting(); }, 120));
     ExpectLaid(LaidOut(h), left);
-    // A second at rest before the next touch, as after a deal.
-    h.Frames(30);
     // Play goes on on the mirrored table: the deck where it lies draws the next card...
     TapAt(h, h.game().deckEntity()->position()->Value);
     EXPECT_EQ(h.game().moves()->Value, 3);

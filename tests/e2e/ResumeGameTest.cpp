@@ -92,8 +92,7 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   int inDeck = 0;
   for (GameEntity* card : h.Cards()) inDeck += card->isInDeck() ? 1 : 0;
   EXPECT_EQ(inDeck, 21);
-  // A second at rest before the next touch, as after a deal.
-  h.Frames(30);
+  // The restored table takes a touch at once.
   h.PointerDown(h.game().deckEntity()->position()->Value);
   h.Frames(1);
   ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 60));

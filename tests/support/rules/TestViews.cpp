@@ -45,8 +45,17 @@ void TestObjectView::LateUpdate() {
   if (game.isPlayed()) game.isPlayed(false);
 }
 
+void TestCardView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) {
+  TestObjectView::Link(entity, context);
+  FollowTouchable();
+}
+
 void TestCardView::LateUpdate() {
   TestObjectView::LateUpdate();
+  FollowTouchable();
+}
+
+void TestCardView::FollowTouchable() {
   if (_entity == nullptr) return;
   auto& card = static_cast<GameEntity&>(*_entity);
   if (auto* collider = sceneObject().GetComponent<Engine::Core::BoxCollider>()) {

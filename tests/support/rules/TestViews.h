@@ -49,8 +49,13 @@ class TestObjectView : public Engine::Core::Behaviour, public Ecs::Views::Linkab
 // cannot be touched and a release finds what lies under carried cards.
 class TestCardView final : public TestObjectView {
  public:
+  // A card is touchable as it is from the moment it is linked, not only from its first late update.
+  void Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) override;
   void LateUpdate() override;
   [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return std::make_shared<TestCardView>(); }
+
+ private:
+  void FollowTouchable();
 };
 
 // The layout is read with the left-hand mode in force when the table is linked: while it is on,
