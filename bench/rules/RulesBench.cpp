@@ -173,11 +173,7 @@ bool StartAutoCollect(RulesHarness& h) {
   if (!h.FramesUntil([&] { return h.DealDone() && h.CardsResting(); }, 300)) return false;
   LayCollectableTable(h);
   h.Frames(5);
-  const glm::vec3 at = h.Card(CardKey{ECardSuit::Clubs, ECardRank::A})->position()->Value;
-  h.PointerDown(at);
-  h.PointerUp(at);
-  h.Frames(1);
-  if (!h.FramesUntil([&] { return h.CardsResting(); }, 60)) return false;
+  if (!h.TapAndSettle(h.Card(CardKey{ECardSuit::Clubs, ECardRank::A})->position()->Value)) return false;
   if (h.game().gameStage()->Value != EGameStage::AutoCollecting) return false;
   h.action().CreateEntity()->isAutoCollect(true);
   return true;

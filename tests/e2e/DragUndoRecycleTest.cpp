@@ -65,13 +65,7 @@ void DragAndDrop(RulesHarness& h, GameEntity* card, const glm::vec3& to, int& re
   ASSERT_TRUE(h.FramesUntil([&] { return Settled(h); }, Frame30));
 }
 
-void TapDeck(RulesHarness& h) {
-  const glm::vec3 deck = h.game().deckEntity()->position()->Value;
-  h.PointerDown(deck);
-  h.PointerUp(deck);
-  h.Frames(1);
-  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, Frame30));
-}
+void TapDeck(RulesHarness& h) { ASSERT_TRUE(h.TapAndSettle(h.game().deckEntity()->position()->Value)); }
 
 void Undo(RulesHarness& h) {
   h.action().CreateEntity()->isUndoStep(true);

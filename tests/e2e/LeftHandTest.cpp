@@ -85,10 +85,7 @@ void SwitchHand(RulesHarness& h, bool on) {
 // A tap where the point lies, then the frames until every card rests again and the move's undo
 // snapshot (two frames after the move) is taken.
 void TapAt(RulesHarness& h, const glm::vec3& at) {
-  h.PointerDown(at);
-  h.PointerUp(at);
-  h.Frames(1);
-  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 60));
+  ASSERT_TRUE(h.TapAndSettle(at));
   h.Frames(3);
 }
 
@@ -164,8 +161,7 @@ Game Play(Shell::EOrientationType orientation, bool switching) {
         EXPECT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 60));
         break;
       case AutoSaved: {
-        const int saves = h.log->Count("SaveCards");
-        EXPECT_TRUE(h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 70));
+        EXPECT_TRUE(h.NextAutosave());
         const auto files = Shell::SaveGameService(data.path()).GameSaveState();
         if (files) game.saved = std::make_shared<std::vector<Shell::CardSaveValues>>(files->CardData);
         break;
@@ -348,8 +344,7 @@ Laid PlayAndLeave(const std::filesystem::path& folder, Shell::EOrientationType o
   if (::testing::Test::HasFatalFailure()) return {};
   TapAt(h, h.game().deckEntity()->position()->Value);
   TapAt(h, CardOf(h, ECardSuit::Diamonds, ECardRank::A)->position()->Value);
-  const int saves = h.log->Count("SaveCards");
-  EXPECT_TRUE(h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 70));
+  EXPECT_TRUE(h.NextAutosave());
   EXPECT_TRUE(h.strayBacks().empty());
   return LaidOut(h);
 }

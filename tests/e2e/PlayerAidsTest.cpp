@@ -52,22 +52,22 @@ void RaiseAid(RulesHarness& h, bool stick) {
   }
 }
 
-// A tap as the game HUD's touch surface makes it: the surface must be open and the HUD the top
-// window of the Local layer, for a window above it takes the touch. True when the tap reached the
-// table.
+// The game HUD's touch surface takes touches only while it is open and the HUD is the top window
+// of the Local layer, for a window above it takes the touch.
+bool HudOnTop(RulesHarness& h) {
+  return h.touchpad->active && !h.openWindows().empty() && h.openWindows().back() == Hud;
+}
+
+// A tap as that touch surface makes it; true when the tap reached the table.
 bool Tap(RulesHarness& h, const glm::vec3& at) {
-  if (!h.touchpad->active || h.openWindows().empty() || h.openWindows().back() != Hud) return false;
+  if (!HudOnTop(h)) return false;
   h.PointerDown(at);
   h.PointerUp(at);
   return true;
 }
 
 // A tap that reaches the table, then the frames until every card rests again.
-bool TapAndSettle(RulesHarness& h, const glm::vec3& at) {
-  if (!Tap(h, at)) return false;
-  h.Frames(1);
-  return h.FramesUntil([&] { return h.CardsResting(); }, 60);
-}
+bool TapAndSettle(RulesHarness& h, const glm::vec3& at) { return HudOnTop(h) && h.TapAndSettle(at); }
 
 // The frames of an aid, a tap at `at` tried before each one, until the first back (at most limit
 // frames). Returns the frame of that back, or -1; `reached` counts the taps the table got.
@@ -79,12 +79,6 @@ int FramesUntilBack(RulesHarness& h, const glm::vec3& at, int limit, int& reache
     if (Backs(h) > backs) return h.frame();
   }
   return -1;
-}
-
-// The next autosave; false when none came within three of its intervals.
-bool NextSave(RulesHarness& h) {
-  const int saves = h.log->Count("SaveCards");
-  return h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 3 * 60);
 }
 
 const Shell::CardSaveValues* Saved(const Shell::CardSaveState& state, const CardKey& key) {
@@ -217,7 +211,7 @@ TEST_F(PlayerAidsE2E, MagicStickPlaysOneHiddenCardAndGivesTheTableBackFiftyFrame
   EXPECT_EQ(t.six->owner()->Uid, Stack(h, 1).uid()->Value);
   EXPECT_EQ(t.six->orderIndex()->Value, 1);
   EXPECT_EQ(h.game().moves()->Value, moves + 2);
-  ASSERT_TRUE(NextSave(h));
+  ASSERT_TRUE(h.NextAutosave());
   const auto files = Shell::SaveGameService(data.path()).GameSaveState();
   ASSERT_TRUE(files);
   ASSERT_EQ(files->CardData.size(), 52U);
@@ -273,7 +267,7 @@ TEST_F(PlayerAidsE2E, MagicStickThatFindsNoCardGivesTheTableBackAtOnce) {
   EXPECT_EQ(king.owner()->Uid, Stack(h, 1).uid()->Value);
   EXPECT_TRUE(five.isFrontUp());
   EXPECT_EQ(h.game().moves()->Value, moves + 1);
-  ASSERT_TRUE(NextSave(h));
+  ASSERT_TRUE(h.NextAutosave());
   const auto files = Shell::SaveGameService(data.path()).GameSaveState();
   ASSERT_TRUE(files);
   EXPECT_EQ(Saved(*files, king.cardKey()->Value)->Owner, Stack(h, 1).uid()->Value);
@@ -408,7 +402,7 @@ TEST_F(PlayerAidsE2E, ShuffleRedealsTheHiddenCardsFromTheWholeDeckAndGivesTheTab
   EXPECT_EQ(h.game().moves()->Value, moves);
 
   // The files hold the new table.
-  ASSERT_TRUE(NextSave(h));
+  ASSERT_TRUE(h.NextAutosave());
   const auto files = Shell::SaveGameService(data.path()).GameSaveState();
   ASSERT_TRUE(files);
   ASSERT_EQ(files->CardData.size(), 52U);

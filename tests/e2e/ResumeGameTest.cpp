@@ -53,8 +53,7 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
     }
     ASSERT_EQ(h.game().moves()->Value, 3);
     // The next autosave takes the table as it now rests; the game is left right after it.
-    const int saves = h.log->Count("SaveCards");
-    ASSERT_TRUE(h.FramesUntil([&] { return h.log->Count("SaveCards") > saves; }, 70));
+    ASSERT_TRUE(h.NextAutosave());
     left = TableOf(h);
     leftMoves = h.game().moves()->Value;
     leftSeconds = h.saver->savedTimeMoves.back()->Timer->ToInt();

@@ -23,13 +23,7 @@ constexpr int Frame30 = 30;
 ECardRank RankOf(int r) { return static_cast<ECardRank>(r == 1 ? 14 : r); }  // 1 the ace, 2 .. 13
 
 // A tap on the card where it lies, then the frames until every card rests again.
-void Tap(RulesHarness& h, GameEntity* target) {
-  const glm::vec3 at = target->position()->Value;
-  h.PointerDown(at);
-  h.PointerUp(at);
-  h.Frames(1);
-  ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 2 * Frame30));
-}
+void Tap(RulesHarness& h, GameEntity* target) { ASSERT_TRUE(h.TapAndSettle(target->position()->Value)); }
 
 // Stacks 0 .. 3 hold one suit each, king at the bottom: king to four open, the three closed, the
 // two open on top. The clubs, diamonds and hearts aces lie open alone on stacks 4 .. 6, the

@@ -213,6 +213,18 @@ void RulesHarness::Stop() {
   _scene->Dispose();
 }
 
+bool RulesHarness::TapAndSettle(const glm::vec3& world) {
+  PointerDown(world);
+  PointerUp(world);
+  Frames(1);
+  return FramesUntil([&] { return CardsResting(); }, 60);
+}
+
+bool RulesHarness::NextAutosave() {
+  const int saves = log->Count("SaveCards");
+  return FramesUntil([&] { return log->Count("SaveCards") > saves; }, 3 * 60);
+}
+
 int RulesHarness::signalCount(const std::string& name) const {
   return static_cast<int>(std::count(_signals.begin(), _signals.end(), name));
 }

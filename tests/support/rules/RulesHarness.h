@@ -89,6 +89,12 @@ class RulesHarness {
   [[nodiscard]] GameEntity* Card(const Core::Cards::CardKey& key);
   // The screen point through which the camera sees a world point.
   [[nodiscard]] glm::vec2 ScreenOf(const glm::vec3& world);
+  // A tap at a world point, then the frames until every card rests again; false when the watchdog
+  // ran out.
+  bool TapAndSettle(const glm::vec3& world);
+  // Steps frames until the next autosave writes the table (at most three of its intervals); false
+  // when none came.
+  bool NextAutosave();
   // Touches as the touch surface makes them, aimed at world points.
   void PointerDown(const glm::vec3& world);
   void Drag(const glm::vec3& world);
