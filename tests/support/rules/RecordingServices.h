@@ -181,6 +181,11 @@ class RecordingFirebaseHandler final : public Analytics::IFirebaseHandler {
   void PushToHintCard() override { _log->Add("push_to_hint_card"); }
   void WandButton() override { _log->Add("button_wand"); }
   void ShuffleButton() override { _log->Add("button_shuffle"); }
+  void StartEventsSend() override { _log->Add("StartEventsSend"); }
+  void MenuStart() override { _log->Add("menu_status"); }
+  void HintButton() override { _log->Add("button_hint"); }
+  void CloseRate() override { _log->Add("close_rate_app"); }
+  void RateApp(std::int32_t stars) override { _log->Add("rate_app " + std::to_string(stars)); }
 
  private:
   std::shared_ptr<CallLog> _log;
