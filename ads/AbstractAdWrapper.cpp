@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ads/AdRequest.h"
 #include "ads/Listener.h"

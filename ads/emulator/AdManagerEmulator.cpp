@@ -1,5 +1,7 @@
 #include "ads/emulator/AdManagerEmulator.h"
 
+#include <utility>
+
 #include "ads/AdResponse.h"
 #include "engine/core/Log.h"
 #include "engine/rx/Observable.h"
