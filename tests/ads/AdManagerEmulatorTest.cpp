@@ -91,7 +91,10 @@ TEST_F(AdManagerEmulatorTest, TheSettingsStateDecidesTheOutcomeAndForbiddenIsRep
 
 TEST_F(AdManagerEmulatorTest, EachManagerReportsItsOwnKindOfAd) {
     settings->adType = Ads::EAdType::Banner;  // one record serves all three
-    EXPECT_EQ(Make<Ads::Emulator::BannerAdManagerEmulator>()->GetAdType(), Ads::EAdType::Banner);
+    auto banner = Make<Ads::Emulator::BannerAdManagerEmulator>();
+    EXPECT_EQ(banner->GetAdType(), Ads::EAdType::Banner);
+    banner->Hide();
+    EXPECT_TRUE(log.Contains(Engine::Core::LogType::Log, "[AdManagerEmulator] Banner hide"));
     EXPECT_EQ(Make<Ads::Emulator::InterstitialAdManagerEmulator>()->GetAdType(), Ads::EAdType::Interstitial);
     auto video = Make<Ads::Emulator::RewardVideoAdManagerEmulator>();
     EXPECT_EQ(video->GetAdType(), Ads::EAdType::Video);
