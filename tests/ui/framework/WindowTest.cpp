@@ -155,3 +155,61 @@ TEST_F(WindowTest, TheRaycasterFilterBlocksAllOrLetsOnlyListedObjectsBeTouched) 
   events.Tap({250, 50});
   EXPECT_EQ(clicked, (std::vector<std::string>{"a", "under", "under", "b"}));
 }
+
+namespace {
+
+// Opens W1 from its own initialise: it works only when the windows controller has subscribed
+// before, whatever the binding order.
+class Opener final : public Engine::Di::IInitializable {
+ public:
+  using Contracts = Engine::Di::Contracts<Engine::Di::IInitializable>;
+  using Inject = Engine::Di::Inject<std::shared_ptr<Engine::Di::SignalBus>>;
+  explicit Opener(std::shared_ptr<Engine::Di::SignalBus> bus) : bus_(std::move(bus)) {}
+  void Initialize() override { SignalExtensions::OpenWindow<TestWindow<1>>(*bus_, EWindowLayer::Project); }
+
+ private:
+  std::shared_ptr<Engine::Di::SignalBus> bus_;
+};
+
+struct InstallerCase {
+  const char* name;
+  std::function<void(Engine::Di::Context&)> install;
+};
+
+}  // namespace
+
+TEST(WindowInstallers, TheWindowsControllerInitialisesBeforeEverythingElseOfItsContainer) {
+  const InstallerCase cases[] = {
+      {"SimpleUiInstaller",
+       [](Engine::Di::Context& c) { c.AddInstaller(std::make_shared<SimpleUiInstaller>(EWindowLayer::Project)); }},
+      {"BindWindowsController", [](Engine::Di::Context& c) {
+         c.AddInstaller(std::make_shared<LambdaInstaller>([](Engine::Di::DiContainer& container) {
+           UiBindExtensions::BindUiSignals(container, EWindowLayer::Project);
+           UiBindExtensions::BindWindowsController<WindowsController>(container, EWindowLayer::Project);
+         }));
+       }}};
+  for (const InstallerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture fixture;  // its own context stays unused
+    Engine::Di::ProjectContext context;
+    context.AddInstaller(std::make_shared<LambdaInstaller>([&](Engine::Di::DiContainer& container) {
+      container.Bind<Engine::Core::Engine>().FromInstance(
+          std::shared_ptr<Engine::Core::Engine>(&fixture.engine, [](auto*) {}));
+      container.BindInterfacesTo<Opener>().AsSingle();
+    }));
+    c.install(context);
+    fixture.engine.templates().Register("View1", [](Engine::Core::SceneObject& root) {
+      root.AddComponent<TestView<1>>();
+    });
+    context.AddInstaller(std::make_shared<LambdaInstaller>([&](Engine::Di::DiContainer& container) {
+      UiBindExtensions::BindUiView<TestController<1>, TestView<1>>(container, "View1", &fixture.canvas.transform());
+      UiBindExtensions::BindWindow<TestWindow<1>>(container);
+    }));
+    context.Initialize();
+    EXPECT_EQ(context.Container().Resolve<IWindowsController>()->Windows().size(), 1u);
+    EXPECT_TRUE(context.Container().Resolve<TestController<1>>()->IsActive());
+    // The announcements may go unheard.
+    EXPECT_NO_THROW(SignalExtensions::BackWindow(context.Container().Bus(), EWindowLayer::Project));
+    context.Dispose();
+  }
+}
