@@ -17,6 +17,10 @@ namespace Engine::Ui {
 // project-wide canvas survives scene loads and sorts above the scenes' canvases.
 class Canvas final : public Core::Behaviour {
 public:
+    // The sorting orders of a scene's canvas and of the project-wide one above it.
+    static constexpr int SceneSortingOrder = 0;
+    static constexpr int ProjectSortingOrder = 100;
+
     [[nodiscard]] int sortingOrder() const noexcept { return sortingOrder_; }
     void sortingOrder(int value) noexcept { sortingOrder_ = value; }
     [[nodiscard]] float scaleFactor() const noexcept { return scaleFactor_; }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace Engine::Core;
@@ -174,4 +175,14 @@ TEST_F(WidgetsTest, InterfaceTweensFadeGroupsAndMoveAnchoredPositionsAndDieWithT
     const float stopped = rect.anchoredPosition().x;
     harness.StepFrames(5);
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, stopped);
+
+    // World units of the canvas are screen pixels: a snapping world move lands on whole pixels.
+    Engine::Tween::Move(TweenTargets::Of(panel.transform()), {500.0f, 200.0f, 0.0f}, 0.2f, true);
+    for (int i = 0; i < 6; ++i) {
+        harness.StepFrames(1);
+        const Vector3 at = panel.transform().position();
+        EXPECT_EQ(at.x, std::round(at.x));
+        EXPECT_EQ(at.y, std::round(at.y));
+    }
+    EXPECT_EQ(Vector2(panel.transform().position()), Vector2(500, 200));
 }
