@@ -178,6 +178,7 @@ TEST_F(WidgetsTest, InterfaceTweensFadeGroupsAndMoveAnchoredPositionsAndDieWithT
 
     // World units of the canvas are screen pixels: a snapping world move lands on whole pixels.
     Engine::Tween::Move(TweenTargets::Of(panel.transform()), {500.0f, 200.0f, 0.0f}, 0.2f, true);
+    harness.StepFrames(1);  // the frame it starts in
     for (int i = 0; i < 6; ++i) {
         harness.StepFrames(1);
         const Vector3 at = panel.transform().position();
