@@ -27,7 +27,12 @@ void UiMapperManager::Initialize() {
     WindowData data{signal.Window->Name(), {}};
     for (IUiElement* element : signal.Window->GetUiElements()) {
       const std::string name = element->Name();
-      data.Elements.insert_or_assign(name, ElementData{name, element});
+      ElementData entry{name, element, {}, false};
+      if (const auto* object = dynamic_cast<const Engine::Core::Object*>(element)) {
+        entry.Owner = object->weak_from_this();
+        entry.IsEngineObject = true;
+      }
+      data.Elements.insert_or_assign(name, std::move(entry));
     }
     current_ = std::move(data);
   }));
@@ -36,7 +41,13 @@ void UiMapperManager::Initialize() {
 IUiElement* UiMapperManager::FindElement(const Path& path) const {
   if (!current_ || current_->Name != path.Window) return nullptr;
   const auto found = current_->Elements.find(path.Element);
-  return found == current_->Elements.end() ? nullptr : found->second.Element;
+  if (found == current_->Elements.end()) return nullptr;
+  const ElementData& data = found->second;
+  if (data.IsEngineObject) {
+    const auto owner = data.Owner.lock();
+    if (!owner || owner->isDestroyed()) return nullptr;
+  }
+  return data.Element;
 }
 
 void UiMapperManager::Highlight(const Path& path) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/di/Contracts.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/di/SignalBus.h"
@@ -28,6 +29,9 @@ struct Path {
 struct ElementData {
   std::string Name;
   IUiElement* Element = nullptr;
+  // The engine object behind an element that is one, so that a destroyed element reads as gone.
+  std::weak_ptr<const Engine::Core::Object> Owner;
+  bool IsEngineObject = false;
 };
 
 // The addressable elements of one window, by name.
@@ -49,7 +53,8 @@ class UiMapperManager : public Engine::Di::IInitializable, public Engine::Rx::ID
   void Dispose() override { disposables_.Dispose(); }
 
   [[nodiscard]] const std::optional<WindowData>& Current() const noexcept { return current_; }
-  // The element of the path when its window is the active one; null otherwise.
+  // The element of the path when its window is the active one and the element still exists;
+  // null otherwise.
   [[nodiscard]] IUiElement* FindElement(const Path& path) const;
   void Highlight(const Path& path);
   void Reset(const Path& path);

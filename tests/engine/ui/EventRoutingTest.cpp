@@ -239,3 +239,26 @@ TEST_F(EventRoutingTest, ASimulatedPressClicksByPathUnlessTheButtonCannotBeUsed)
     EXPECT_FALSE(events.Click(ok.sceneObject()));
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(EventRoutingTest, TheProjectCanvasSurvivesSceneLoadsAboveTheScenesCanvas) {
+    SceneObject& project = ui.Canvas("ProjectCanvas", Canvas::ProjectSortingOrder);
+    engine.DontDestroyOnLoad(project);
+    Recording(ui.Panel(project, "consent", {0, 0}, {100, 100}));
+    for (const char* name : {"Splash", "Game"}) {
+        engine.scenes().RegisterScene(name, [this, name](Scene) {
+            SceneObject& canvas = ui.Canvas(std::string(name) + "Canvas", Canvas::SceneSortingOrder);
+            Recording(ui.Panel(canvas, std::string(name) + "Widget", {0, 0}, {1920, 1080}));
+        });
+    }
+    for (const char* name : {"Splash", "Game"}) {
+        SCOPED_TRACE(name);
+        engine.scenes().LoadSceneAsync(name);
+        harness.StepFrames(2);
+        journal.clear();
+        events.Tap({50, 50});
+        events.Tap({500, 500});
+        EXPECT_EQ(journal.front(), "consent:down#0");
+        EXPECT_EQ(journal.back(), std::string(name) + "Widget:click#0");
+    }
+    EXPECT_EQ(engine.Find("SplashCanvas"), nullptr);
+}

@@ -122,6 +122,9 @@ TEST_F(WindowTest, TheMapperKnowsTheElementsOfTheActiveWindowByPath) {
   EXPECT_EQ(ok.highlights, 1);
   EXPECT_EQ(mapper->FindElement(Path("W7.Ok")), nullptr);  // not the active window
   EXPECT_EQ(mapper->FindElement(Path("..W1..Missing.")), nullptr);
+  engine.Destroy(ok);  // an element destroyed while its window is active is gone, not dangling
+  harness.StepFrames(1);
+  EXPECT_EQ(mapper->FindElement(Path("W1.Ok")), nullptr);
   for (const char* bad : {"W1", "W1.Ok.More", "", "..."}) {
     try {
       Path path(bad);
