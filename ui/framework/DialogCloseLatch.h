@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/rx/IObservable.h"
 
@@ -16,14 +17,16 @@ namespace Ui::Framework {
 class DialogCloseLatch {
  public:
   // Runs the handler unless the dialog is already closing; true when it ran.
-  bool Run(const std::function<void()>& handler);
-  // The handler as a click subscriber that goes through the latch.
-  [[nodiscard]] std::function<void(const Engine::Rx::Unit&)> Guard(std::function<void()> handler);
-  void Clear() noexcept { closing_ = false; }
-  [[nodiscard]] bool IsClosing() const noexcept { return closing_; }
+  bool Run(const std::function<void()>& handler) const;
+  // The handler as a click subscriber that goes through the latch; it shares the latch's state,
+  // so it stays safe whichever of the two goes first.
+  [[nodiscard]] std::function<void(const Engine::Rx::Unit&)> Guard(std::function<void()> handler) const;
+  void Clear() noexcept { *closing_ = false; }
+  [[nodiscard]] bool IsClosing() const noexcept { return *closing_; }
 
  private:
-  bool closing_ = false;
+  static bool Run(bool& closing, const std::function<void()>& handler);
+  std::shared_ptr<bool> closing_ = std::make_shared<bool>(false);
 };
 
 }  // namespace Ui::Framework

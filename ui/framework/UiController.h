@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/di/Contracts.h"
 #include "ui/framework/IUiController.h"
 #include "ui/framework/IUiView.h"
 
@@ -18,6 +19,9 @@ class UiController : public IUiController {
   static_assert(std::is_base_of_v<IUiView, TView>, "a controller's view implements IUiView");
 
  public:
+  // Controllers that take part in the container's callbacks list those contracts too.
+  using Contracts = Engine::Di::Contracts<IUiController>;
+
   explicit UiController(std::shared_ptr<TView> view) : View(std::move(view)) {}
 
   [[nodiscard]] bool IsActive() const override { return isActive_; }

@@ -38,7 +38,6 @@ template <int Id>
 class TestController : public UiController<TestView<Id>> {
  public:
   using Inject = Engine::Di::Inject<std::shared_ptr<TestView<Id>>>;
-  using Contracts = Engine::Di::Contracts<IUiController>;
   explicit TestController(std::shared_ptr<TestView<Id>> view) : UiController<TestView<Id>>(std::move(view)) {}
   TestView<Id>& view() { return *this->View; }
 
