@@ -386,7 +386,7 @@ void AnalyticsBackendServer::Handle(const std::string& method, const std::string
                                      "SELECT UserUid FROM Users WHERE DeviceId = ?1", routed->DeviceId);
         const auto location = db_->UidOf("INSERT OR IGNORE INTO Locations (Address) VALUES (?1)",
                                          "SELECT LocationUid FROM Locations WHERE Address = ?1", address);
-        answer = nlohmann::json{{"user_uid", user}, {"location_uid", location}}.dump();
+        answer = nlohmann::ordered_json{{"user_uid", user}, {"location_uid", location}}.dump();
     } else if (routed->Route == "o/sdk") {
         answer = settings_.RemoteConfig.dump();
     } else if (routed->Route == "purchases/count") {
