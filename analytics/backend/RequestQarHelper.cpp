@@ -73,9 +73,22 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
     QarConfigModel config;
     std::shared_ptr<IQarUtils> utils;
     std::shared_ptr<RequestRepository> repo;
+    // Completions keep the core alive, and they run on the HTTP client's own thread; were the
+    // core to own the client, the last completion could destroy the client on the thread the
+    // client's destructor joins. So only this lock's holder touches it, and the transport's
+    // destructor takes it away on its own thread.
+    std::mutex clientMutex;
     std::shared_ptr<Engine::Net::IHttpClient> client;
     Dispatch toMainThread;
     std::mutex queueMutex;
+
+    // Hands the request to the client; once the transport is gone the completion is dropped,
+    // which completes it as abandoned.
+    void Start(HttpRequest request, OnceCompletion::Handler handler) {
+        auto completion = OnceCompletion::Make(std::move(handler));
+        std::unique_lock lock(clientMutex);
+        if (client) client->Send(std::move(request), std::move(completion));
+    }
 
     [[nodiscard]] std::size_t Limit() const noexcept {
         return config.StoredRequestLimit < 1 ? 0 : static_cast<std::size_t>(config.StoredRequestLimit);
@@ -109,8 +122,7 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
                              ? std::make_shared<QarRequestModel>(type, uri, type == RequestType::Get ? std::nullopt : body,
                                                                  std::chrono::system_clock::now())
                              : nullptr;
-        client->Send(std::move(request),
-                     OnceCompletion::Make([self = shared_from_this(), model, callback = std::move(callback)](HttpResponse answer) {
+        Start(std::move(request), [self = shared_from_this(), model, callback = std::move(callback)](HttpResponse answer) {
                          QarResponse response;
                          if (answer.isNetworkError()) {
                              if (model) self->Add(model);
@@ -122,7 +134,7 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
                              response.Data = std::move(answer.body);
                          }
                          if (callback) self->toMainThread([callback, response] { callback(response); });
-                     }));
+                     });
     }
 
     std::future<QarResponse> SendTask(RequestType type, const std::string& uri, const std::optional<std::string>& body,
@@ -130,8 +142,7 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
         auto promise = std::make_shared<std::promise<QarResponse>>();
         auto future = promise->get_future();
         HttpRequest request = MakeRequest(type, withQarParams ? uri + Params() : uri, body);
-        client->Send(std::move(request), OnceCompletion::Make([self = shared_from_this(), promise, type, uri, body,
-                                                               addToRequestQueue](HttpResponse answer) {
+        Start(std::move(request), [self = shared_from_this(), promise, type, uri, body, addToRequestQueue](HttpResponse answer) {
                          QarResponse response;
                          if (answer.isSuccess()) {
                              response.Data = std::move(answer.body);
@@ -141,7 +152,7 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
                                  self->Add(std::make_shared<QarRequestModel>(type, uri, body, std::chrono::system_clock::now()));
                          }
                          promise->set_value(std::move(response));
-                     }));
+                     });
         return future;
     }
 
@@ -162,15 +173,14 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
             ReplayFrom(std::move(requests), index + 1, std::move(done));
             return;
         }
-        client->Send(std::move(request),
-                     OnceCompletion::Make([self = shared_from_this(), requests, index, done](HttpResponse answer) {
+        Start(std::move(request), [self = shared_from_this(), requests, index, done](HttpResponse answer) {
                          if (answer.isNetworkError()) {
                              self->PutBack(*requests, index);
                              done->set_value();
                          } else {
                              self->ReplayFrom(requests, index + 1, done);
                          }
-                     }));
+                     });
     }
 
     std::shared_future<void> ProcessQueue() {
@@ -201,7 +211,14 @@ RequestQarHelper::RequestQarHelper(QarConfigModel config, std::shared_ptr<IQarUt
     core_->TrimToLimit();
 }
 
-RequestQarHelper::~RequestQarHelper() = default;
+RequestQarHelper::~RequestQarHelper() {
+    std::shared_ptr<Engine::Net::IHttpClient> released;
+    {
+        std::lock_guard lock(core_->clientMutex);
+        released = std::move(core_->client);
+    }
+    // Released here, on the owner's thread: the client's destructor abandons what is still running.
+}
 
 void RequestQarHelper::GetAsync(const std::string& uri, ResponseCallback response, bool addToRequestQueue) {
     core_->Send(RequestType::Get, uri, std::nullopt, std::move(response), addToRequestQueue);

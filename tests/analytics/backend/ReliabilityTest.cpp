@@ -125,6 +125,20 @@ TEST(Reliability, AQueueOnDiskSurvivesARestartAndReplaysInOrder) {
     EXPECT_TRUE(client.Queued().empty()) << "replayed requests do not come back";
 }
 
+TEST(Reliability, AClientClosedDuringAReplayKeepsWhatGotNoAnswer) {
+    ClientFixture client;
+    client.StartServer();
+    client.StopServer();
+    QueueWhileDown(client, "events", {"[1]", "[2]"});
+    const auto before = client.Queued();
+    client.StartServer();
+    client.server->Script("events", {200, "{}", "application/json", 10'000ms});
+    const auto replay = client.helper->ProcessQueue();
+    client.Restart(1000);
+    EXPECT_EQ(replay.wait_for(Watchdog), std::future_status::ready);
+    ExpectSameRequests(client.Queued(), before);
+}
+
 TEST(Reliability, AThousandRequestsQueuedWhileDownAllArriveInQueueOrderWhenTheServerReturns) {
     ClientFixture client(1000);
     client.StartServer();
