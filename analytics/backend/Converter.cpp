@@ -48,4 +48,13 @@ Json Converter::ConvertJsonToDictionary(std::string_view json) {
     return parsed;
 }
 
+std::optional<Json> CustomJsonConverter::WriteJson(const std::vector<std::pair<std::string, PairList>>& map) {
+    if (map.empty() || map.front().second.empty()) return std::nullopt;
+    Json object = Json::object();
+    for (const auto& [name, value] : map.front().second) object[name] = value;
+    return object;
+}
+
+void CustomJsonConverter::ReadJson(const Json&) { throw std::logic_error("[CustomJsonConverter] Reading is not implemented"); }
+
 }  // namespace Analytics::Backend

@@ -5,7 +5,10 @@
 #include "analytics/backend/QarRequestModel.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Analytics::Backend {
 
@@ -22,6 +25,16 @@ struct Converter {
 
     // A JSON object text as an ordered map; throws on text that is not a JSON object.
     [[nodiscard]] static Json ConvertJsonToDictionary(std::string_view json);
+};
+
+// Writes a map of named lists of (name, value) pairs as one JSON object: the pairs of the map's
+// first entry become its members. An empty map or list writes nothing (absent). Reading that
+// form back is not supported.
+struct CustomJsonConverter {
+    using PairList = std::vector<std::pair<std::string, Json>>;
+    [[nodiscard]] static std::optional<Json> WriteJson(const std::vector<std::pair<std::string, PairList>>& map);
+    // Always throws std::logic_error.
+    [[noreturn]] static void ReadJson(const Json& json);
 };
 
 }  // namespace Analytics::Backend

@@ -1,5 +1,7 @@
 #include "analytics/backend/QarClientSettings.h"
 
+#include "analytics/backend/QarUtils.h"
+
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,9 @@ QarClientSettings QarClientSettings::Load(const std::filesystem::path& file) {
     try {
         const auto json = nlohmann::json::parse(stream);
         if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+        if (json.contains("server_url")) settings.Auth.ServerUrl = json.at("server_url").get<std::string>();
+        if (!settings.Auth.ServerUrl.empty() && !IsAllowedServerUrl(settings.Auth.ServerUrl))
+            throw std::invalid_argument("the server URL must use https (plain http only on a loopback address)");
         if (json.contains("connect_timeout_ms"))
             settings.ConnectTimeout = std::chrono::milliseconds(json.at("connect_timeout_ms").get<std::int64_t>());
         if (json.contains("total_timeout_ms"))

@@ -1,7 +1,12 @@
 #include "analytics/backend/Converter.h"
+#include "analytics/backend/QarClientSettings.h"
 #include "analytics/backend/QarUtils.h"
 
+#include "tests/support/EngineHarness.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <array>
 
@@ -115,6 +120,41 @@ TEST(Converter, JsonToDictionaryKeepsNestedNodes) {
     EXPECT_EQ(map["b"]["c"][1], 2);
     EXPECT_THROW((void)Converter::ConvertJsonToDictionary("[1]"), std::invalid_argument);
     EXPECT_THROW((void)Converter::ConvertJsonToDictionary("{"), Json::exception);
+}
+
+TEST(CustomJsonConverter, WritesTheFirstEntrysPairsAsOneObject) {
+    EXPECT_EQ(CustomJsonConverter::WriteJson({{"a", {{"x", 1}, {"y", "z"}}}, {"b", {{"w", 2}}}})->dump(), R"({"x":1,"y":"z"})");
+    EXPECT_FALSE(CustomJsonConverter::WriteJson({}));
+    EXPECT_FALSE(CustomJsonConverter::WriteJson({{"a", {}}}));
+    EXPECT_THROW(CustomJsonConverter::ReadJson(Json::object()), std::logic_error);
+}
+
+TEST(QarClientSettings, ReadsItsFileAndFallsBackToTheDefaults) {
+    TestSupport::TempDir folder;
+    TestSupport::LogRecorder log;
+    const auto file = folder.path() / "qar.json";
+    const QarClientSettings defaults = QarClientSettings::Load(folder.path() / "missing.json");
+    EXPECT_EQ(defaults.TotalTimeout, std::chrono::milliseconds(30'000));
+    EXPECT_FALSE(defaults.LogIdentifiers);
+    EXPECT_TRUE(defaults.Auth.ServerUrl.empty());
+
+    std::ofstream(file) << R"({"server_url":"https://backend.example/","connect_timeout_ms":200,"total_timeout_ms":500,)"
+                           R"("public_address_url":"https://ip.example/","log_identifiers":true})";
+    const QarClientSettings read = QarClientSettings::Load(file);
+    EXPECT_EQ(read.Auth.ServerUrl, "https://backend.example/");
+    EXPECT_EQ(read.ConnectTimeout, std::chrono::milliseconds(200));
+    EXPECT_EQ(read.TotalTimeout, std::chrono::milliseconds(500));
+    EXPECT_EQ(read.PublicAddressUrl, "https://ip.example/");
+    EXPECT_TRUE(read.LogIdentifiers);
+
+    for (const char* bad : {"[]", R"({"server_url":"http://backend.example/"})", R"({"total_timeout_ms":0})", R"({"log_identifiers":"yes"})"}) {
+        SCOPED_TRACE(bad);
+        std::ofstream(file) << bad;
+        const QarClientSettings fallback = QarClientSettings::Load(file);
+        EXPECT_TRUE(fallback.Auth.ServerUrl.empty());
+        EXPECT_EQ(fallback.TotalTimeout, std::chrono::milliseconds(30'000));
+    }
+    EXPECT_TRUE(log.Contains(Engine::Core::LogType::Error, "[QarClientSettings] Can't read the settings"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 using namespace Analytics::Backend;
@@ -137,6 +140,36 @@ TEST(Reliability, AClientClosedDuringAReplayKeepsWhatGotNoAnswer) {
     client.Restart(1000);
     EXPECT_EQ(replay.wait_for(Watchdog), std::future_status::ready);
     ExpectSameRequests(client.Queued(), before);
+}
+
+TEST(Reliability, WorkersQueueingWhileReplaysRunLoseNothingAndSendNothingTwice) {
+    ClientFixture client(100'000);
+    client.StartServer();
+    constexpr int Workers = 4;
+    constexpr int PerWorker = 100;
+    std::atomic<bool> queueing{true};
+    std::thread replayer([&] {
+        while (queueing) client.helper->ProcessQueue().wait();
+    });
+    std::vector<std::thread> workers;
+    for (int w = 0; w < Workers; ++w)
+        workers.emplace_back([&, w] {
+            for (int i = 0; i < PerWorker; ++i)
+                client.helper->AddRequestToQueue(std::make_shared<QarRequestModel>(
+                    RequestType::Post, client.Endpoint("events"), "[" + std::to_string(w * PerWorker + i) + "]",
+                    std::chrono::system_clock::now()));
+        });
+    for (auto& worker : workers) worker.join();
+    queueing = false;
+    replayer.join();
+    ASSERT_TRUE(client.Replay());
+    EXPECT_TRUE(client.Queued().empty());
+    std::vector<std::string> arrived = Bodies(client.server->Arrivals("events"));
+    std::sort(arrived.begin(), arrived.end());
+    std::vector<std::string> sent;
+    for (int n = 0; n < Workers * PerWorker; ++n) sent.push_back("[" + std::to_string(n) + "]");
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(arrived, sent);
 }
 
 TEST(Reliability, AThousandRequestsQueuedWhileDownAllArriveInQueueOrderWhenTheServerReturns) {
