@@ -93,7 +93,8 @@ protected:
         try {
             entity = ConvertModelToEntity(model, key ? *key : GenerateNewId());
             if (_dao->Save(*entity)) return true;
-        } catch (const StoreError&) {
+        } catch (const std::exception&) {
+            // The store refused it, or its text cannot be written (a value that is not UTF-8).
         }
         const std::string text = !entity ? std::string("(no key)")
                                  : logIdentifiers_ ? entity->ToString()

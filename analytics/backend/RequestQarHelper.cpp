@@ -99,18 +99,28 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
         while (repo->Count() > Limit()) (void)repo->Dequeue();
     }
 
-    void Add(ModelPtr request) {
+    // Runs on the HTTP client's thread too, where an exception would end the process: a queue
+    // that cannot take a request logs it and carries on.
+    void Add(ModelPtr request) noexcept {
         if (!request) return;
-        std::lock_guard lock(queueMutex);
-        if (Limit() == 0) return;
-        while (repo->Count() >= Limit()) (void)repo->Dequeue();
-        repo->Enqueue(std::move(request));
+        try {
+            std::lock_guard lock(queueMutex);
+            if (Limit() == 0) return;
+            while (repo->Count() >= Limit()) (void)repo->Dequeue();
+            repo->Enqueue(std::move(request));
+        } catch (const std::exception& error) {
+            Engine::Core::Log::Error(std::string("[RequestQarHelper] A request could not be queued: ") + error.what());
+        }
     }
 
-    void PutBack(const std::vector<ModelPtr>& requests, std::size_t from) {
-        std::lock_guard lock(queueMutex);
-        for (std::size_t i = from; i < requests.size(); ++i) repo->Restore(requests[i]);
-        TrimToLimit();
+    void PutBack(const std::vector<ModelPtr>& requests, std::size_t from) noexcept {
+        try {
+            std::lock_guard lock(queueMutex);
+            for (std::size_t i = from; i < requests.size(); ++i) repo->Restore(requests[i]);
+            TrimToLimit();
+        } catch (const std::exception& error) {
+            Engine::Core::Log::Error(std::string("[RequestQarHelper] Requests could not be put back: ") + error.what());
+        }
     }
 
     [[nodiscard]] std::string Params() { return BuildPathParams(utils->GetBaseParams()); }
@@ -145,6 +155,8 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
         Start(std::move(request), [self = shared_from_this(), promise, type, uri, body, addToRequestQueue](HttpResponse answer) {
                          QarResponse response;
                          if (answer.isSuccess()) {
+                             // A UTF-8 byte-order mark is not part of the text.
+                             if (answer.body.starts_with("\xEF\xBB\xBF")) answer.body.erase(0, 3);
                              response.Data = std::move(answer.body);
                          } else {
                              response.ErrorMessage = answer.error.empty() ? std::string("Request failed") : answer.error;

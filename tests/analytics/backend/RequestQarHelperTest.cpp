@@ -168,6 +168,21 @@ TEST_F(RequestQarHelperTest, ProcessRequestRefusesAnUnknownType) {
     EXPECT_EQ(RequestQarHelper::ToJson(Json{{"a", 1}}), R"({"a":1})");
 }
 
+TEST_F(RequestQarHelperTest, ARequestWhoseTextCannotBeStoredStaysInMemoryAndNothingFails) {
+    client_.helper->AddRequestToQueue(std::make_shared<QarRequestModel>(RequestType::Post, client_.Endpoint("events"),
+                                                                        std::string("[\"\xff\xfe\"]"), std::chrono::system_clock::now()));
+    EXPECT_EQ(client_.Queued().size(), 1u);
+    EXPECT_TRUE(client_.db->SelectAll(EntityType::Requests).empty());
+    EXPECT_TRUE(client_.log.Contains(LogType::Error, "Request entity save failed"));
+}
+
+TEST_F(RequestQarHelperTest, AwaitableAnswersLoseAByteOrderMark) {
+    client_.server->Script("events", {200, "\xEF\xBB\xBF{\"a\":1}"});
+    auto answer = client_.helper->PostTaskAsync(client_.Endpoint("events"), Json::array(), true, false);
+    ASSERT_EQ(answer.wait_for(Watchdog), std::future_status::ready);
+    EXPECT_EQ(answer.get().Data, R"({"a":1})");
+}
+
 struct CapCase {
     int limit;
     int added;
