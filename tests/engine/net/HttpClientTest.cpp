@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/rx/MainThreadScheduler.h"
+#include "tests/support/LoopbackPorts.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -26,18 +27,7 @@ using Engine::Net::HttpRequest;
 using Engine::Net::HttpResponse;
 using Engine::Net::HttpResult;
 
-// A loopback port that was free a moment ago: bound, never listened on, closed again.
-int PortWithNobodyListening() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(socket);
-    return ntohs(address.sin_port);
-}
+using TestSupport::PortWithNobodyListening;
 
 // A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
 // Handlers that hold their answer wait on the gate, which the fixture opens before stopping.
