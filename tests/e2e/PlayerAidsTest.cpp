@@ -88,21 +88,14 @@ const Shell::CardSaveValues* Saved(const Shell::CardSaveState& state, const Card
   return nullptr;
 }
 
-// What the stick and the shuffle may change of a card, and what they must leave alone.
-struct CardState {
-  ::Utils::Uid owner;
-  int order = 0;
-  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
-  bool frontUp = false, available = false;
-  glm::vec3 position{}, start{};
+// What the stick and the shuffle may change of a card, and what they must leave alone: the card as
+// the shared table reading sees it, and where it lies.
+struct CardState : RulesSupport::CardState {
+  glm::vec3 position{};
   bool operator==(const CardState&) const = default;
 };
 
-CardState StateOf(GameEntity& card) {
-  return CardState{card.owner()->Uid,      card.orderIndex()->Value, card.isInDeck(),  card.isInUpperDeck(),
-                   card.isInStack(),       card.isInFoundation(),    card.isFrontUp(), card.isAvailable(),
-                   card.position()->Value, card.startPosition()->Value.Position};
-}
+CardState StateOf(GameEntity& card) { return CardState{RulesSupport::StateOf(card), card.position()->Value}; }
 
 std::map<CardKey, CardState> Table(RulesHarness& h) {
   std::map<CardKey, CardState> table;

@@ -13,12 +13,9 @@ namespace {
 
 using RulesSupport::RulesHarness;
 
-// What a card is on the table: its pile, its place there, its faces and where it lies.
-struct CardState {
-  ::Utils::Uid owner;
-  int order = 0;
-  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
-  bool frontUp = false, available = false;
+// What a card is on the table: its pile, its place there, its faces and where it lies (the saved
+// place, where the glide left it, not the rest it was gliding to).
+struct CardState : RulesSupport::CardPile {
   glm::vec3 position{};
   bool operator==(const CardState&) const = default;
 };
@@ -28,9 +25,7 @@ std::map<int, CardState> TableOf(RulesHarness& h) {
   for (GameEntity* card : h.Cards()) {
     const auto& key = card->cardKey()->Value;
     table[static_cast<int>(key.Suit) * 100 + static_cast<int>(key.Rank)] =
-        CardState{card->owner()->Uid,      card->orderIndex()->Value, card->isInDeck(),    card->isInUpperDeck(),
-                  card->isInStack(),       card->isInFoundation(),    card->isFrontUp(),   card->isAvailable(),
-                  card->position()->Value};
+        CardState{RulesSupport::PileOf(*card), card->position()->Value};
   }
   return table;
 }
