@@ -78,8 +78,8 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   EXPECT_EQ(h.game().score()->Value, 60);
   // A tap takes its own frame; from the next one the card closes 26/30 of its way each frame and is
   // put down once within 0.01 of its place, so a trip of 31.6 to 237 units takes five frames and
-  // a shorter one four. Eight trips of 42 to 52 (the aces and the twos to the foundations), and the
-  // draw's 13 from the deck to the upper deck.
+  // one of 4.2 to 31.6 four. Eight trips of 42 to 52 (the aces and the twos to the foundations),
+  // and the draw's 13 from the deck to the upper deck.
   EXPECT_EQ(h.frame() - startFrame, 8 * (1 + 5) + (1 + 4));
   EXPECT_EQ(h.game().timer()->Value->ToInt(), 4);
 
