@@ -26,7 +26,7 @@ void PreferenceStore::Load() {
     try {
         text = AtomicFile::Read(*file_);
     } catch (const std::exception& e) {
-        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + e.what());
+        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + Log::Excerpt(e.what()));
         return;
     }
     if (!text) return;
@@ -34,7 +34,7 @@ void PreferenceStore::Load() {
     try {
         document = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + e.what());
+        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + Log::Excerpt(e.what()));
         return;
     }
     if (!document.is_object()) {

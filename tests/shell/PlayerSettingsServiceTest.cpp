@@ -145,6 +145,45 @@ TEST_F(PlayerSettingsFiles, AnUnknownOrientationNumberIsKeptAndMeansPortrait) {
     EXPECT_EQ(read->SoundFxVolume, 1.0f);
 }
 
+// A damaged settings file must not count as the first start, whose round start deletes the saved
+// game and the records: the player has played before.
+TEST_F(PlayerSettingsFiles, ADamagedFileLoadsTheDefaultsAsNoFirstStartAndStoresThem) {
+    TestSupport::LogRecorder log;
+    defaults->FirstStart = true;
+    WriteFile(File(), "not base64!");
+    auto service = Service();
+    auto settings = service.Settings();
+    EXPECT_FALSE(settings->FirstStart);
+    EXPECT_EQ(settings->MusicVolume, 0.5f);
+    EXPECT_EQ(service.Settings(), settings);
+    EXPECT_EQ(ReadFile(File().string() + ".corrupt"), "not base64!");
+    // The next start finds them and is no first start either.
+    EXPECT_FALSE(Service().Settings()->FirstStart);
+    EXPECT_TRUE(defaults->FirstStart);
+}
+
+TEST_F(PlayerSettingsFiles, AMemberThatCantBeUsedTakesItsDefaultAndTheRestIsKept) {
+    TestSupport::LogRecorder log;
+    PlayerSettings stored;
+    stored.FirstStart = false;
+    stored.StickCount = 4;
+    stored.SoundFxVolume = 0.25f;
+    nlohmann::ordered_json json = stored;
+    json.erase("FirstStart");
+    json["MusicVolume"] = 7;
+    WriteFile(File(), Utils::CollectionExtensions::Base64Encode(json.dump()));
+    auto settings = Service().Settings();
+    EXPECT_FALSE(settings->FirstStart);
+    EXPECT_EQ(settings->MusicVolume, 0.0f);
+    EXPECT_EQ(settings->SoundFxVolume, 0.25f);
+    EXPECT_EQ(settings->StickCount, 4);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+    ASSERT_EQ(log.OfType(Engine::Core::LogType::Warning).size(), 1U);
+    const std::string warning = log.OfType(Engine::Core::LogType::Warning)[0].message;
+    EXPECT_NE(warning.find("\"FirstStart\" is missing"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("\"MusicVolume\""), std::string::npos) << warning;
+}
+
 TEST(DaoEmpty, KeepsTheLastSavedObjectInMemory) {
     Shell::DaoEmpty<PlayerSettings> dao("/gamesettings");
     EXPECT_EQ(dao.Load(), nullptr);
