@@ -23,7 +23,7 @@ namespace Shell {
 // the previous file; writes and deletes never throw (failures are logged).
 namespace StoredFile {
 
-// Far above any file the game writes (a whole saved table is about 30 KB): a larger file is
+// Far above any file the game writes (a whole saved table is about 36 KB): a larger file is
 // damage and is set aside without being read, so a stored file can never cost much memory.
 inline constexpr std::uintmax_t MaxBytes = 1024 * 1024;
 
