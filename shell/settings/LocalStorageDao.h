@@ -20,7 +20,8 @@ namespace Shell {
 // ("/gamesettings"): the standard Base64 of the UTF-8 JSON text, on one line. T is written with
 // its to_json(nlohmann::ordered_json&, const T&) as one compact object and read with its
 // from_json(const nlohmann::json&, T&, std::vector<std::string>& notes), which leaves members it
-// can't use at their defaults and names them. A file that is not Base64, whose JSON does not
+// can't use at their defaults and names them (a T without one is read whole or not at all by its
+// from_json(const nlohmann::json&, T&)). A file that is not Base64, whose JSON does not
 // parse or is not the kind of value T is, is logged, moved aside and read as absent. Transient:
 // no state beyond the path.
 template <class T>
@@ -40,7 +41,12 @@ public:
         return StoredFile::Load(GetPath(), Owner, [](const std::string& text, StoredFile::Notes& notes) {
             const std::string jsonText = Utils::CollectionExtensions::Base64Decode(text);
             auto entity = std::make_shared<T>();
-            from_json(nlohmann::json::parse(jsonText), *entity, notes);
+            const nlohmann::json json = nlohmann::json::parse(jsonText);
+            if constexpr (requires { from_json(json, *entity, notes); }) {
+                from_json(json, *entity, notes);
+            } else {
+                from_json(json, *entity);
+            }
             return entity;
         });
     }
