@@ -3,25 +3,32 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "ads/IAdRequest.h"
+#include "ads/Listener.h"
 
 namespace Ads {
 
-// The plain request value; a default one has no place and no listener.
+// The plain request value; a default one has no place and no listener, as every request the
+// game makes.
 class AdRequest final : public IAdRequest {
- public:
-  AdRequest() = default;
-  AdRequest(std::optional<std::string> place, std::shared_ptr<IAdListener> listener)
-      : place_(std::move(place)), listener_(std::move(listener)) {}
+public:
+    AdRequest() = default;
+    AdRequest(std::optional<AdPlace> place, std::shared_ptr<Listener> listener)
+        : _place(std::move(place)), _listener(std::move(listener)) {}
 
-  [[nodiscard]] const std::optional<std::string>& Place() const override { return place_; }
-  [[nodiscard]] const std::shared_ptr<IAdListener>& Listener() const override { return listener_; }
+    // One shared default request.
+    [[nodiscard]] static const std::shared_ptr<AdRequest>& Empty();
+    // A request for the place whose listener slots are filled from obj.
+    [[nodiscard]] static std::shared_ptr<AdRequest> Create(std::string place, const std::shared_ptr<IStateListener>& obj);
+    [[nodiscard]] static std::shared_ptr<AdRequest> Create(AdPlace place, const std::shared_ptr<IStateListener>& obj);
 
- private:
-  std::optional<std::string> place_;
-  std::shared_ptr<IAdListener> listener_;
+    [[nodiscard]] std::optional<AdPlace> GetPlace() const override { return _place; }
+    [[nodiscard]] std::shared_ptr<Listener> GetListener() const override { return _listener; }
+
+private:
+    std::optional<AdPlace> _place;
+    std::shared_ptr<Listener> _listener;
 };
 
 }  // namespace Ads

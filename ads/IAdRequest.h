@@ -2,22 +2,20 @@
 
 #include <memory>
 #include <optional>
-#include <string>
+
+#include "ads/AdPlace.h"
 
 namespace Ads {
 
-// Told what became of a request; the game's own requests carry none.
-class IAdListener {
- public:
-  virtual ~IAdListener() = default;
-};
+class Listener;
 
-// One request to show an ad: an optional place and an optional listener.
+// One request for an ad: an optional place and an optional listener.
 class IAdRequest {
- public:
-  virtual ~IAdRequest() = default;
-  [[nodiscard]] virtual const std::optional<std::string>& Place() const = 0;
-  [[nodiscard]] virtual const std::shared_ptr<IAdListener>& Listener() const = 0;
+public:
+    virtual ~IAdRequest() = default;
+    [[nodiscard]] virtual std::optional<AdPlace> GetPlace() const = 0;
+    // Null when the request has no listener.
+    [[nodiscard]] virtual std::shared_ptr<Listener> GetListener() const = 0;
 };
 
 }  // namespace Ads

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "ads/IAdBasic.h"
+#include "ads/IAdManager.h"
 
 namespace Ads {
 
-// The ad network's own banner: shows a loaded banner, else does nothing.
-class IBannerManager : public virtual IAdBasic {};
+// The network's banner: shows a loaded banner, else does nothing; and hides it.
+class IBannerManager : public virtual IAdManager {
+public:
+    virtual void Hide() = 0;
+};
 
 }  // namespace Ads

@@ -1,32 +1,46 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/di/SignalTypeInfo.h"
 
 // Call notifications describe the called method with this record, since C++ has no reflection. The
 // proxy that reports a service's calls builds one per method; analytics reads the method's marks
 // and the name and marks of its return type.
 namespace Proxifier {
 
-// Base of every mark a method or a return type can carry; analytics derives its own.
-class MethodMark {
-public:
-    virtual ~MethodMark() = default;
-};
+// Methods and return types carry the same marks as signal types and their fields, so one attribute
+// class of analytics serves all of them.
+using MethodMark = Engine::Di::Mark;
+using MethodMarks = Engine::Di::Marks;
 
-using MethodMarks = std::vector<std::shared_ptr<const MethodMark>>;
+// Reads a call's result out of its std::any together with its description, so analytics can walk
+// the result's fields; a null signal for an empty value.
+using ReturnValueReader = std::function<Engine::Di::SignalRef(const std::any& value)>;
+
+template <class T>
+[[nodiscard]] ReturnValueReader ReadReturnValueAs() {
+    return [](const std::any& value) {
+        const T* result = std::any_cast<T>(&value);
+        return Engine::Di::SignalRef{result, result != nullptr ? &Engine::Di::SignalTypeInfo::Of<T>() : nullptr};
+    };
+}
 
 class MethodInfo {
 public:
     MethodInfo(std::string name, std::string declaringTypeName, std::string returnTypeName, MethodMarks marks = {},
-               MethodMarks returnTypeMarks = {})
+               MethodMarks returnTypeMarks = {}, ReturnValueReader returnValueReader = {})
         : name_(std::move(name)),
           declaringTypeName_(std::move(declaringTypeName)),
           returnTypeName_(std::move(returnTypeName)),
           marks_(std::move(marks)),
-          returnTypeMarks_(std::move(returnTypeMarks)) {}
+          returnTypeMarks_(std::move(returnTypeMarks)),
+          returnValueReader_(std::move(returnValueReader)) {}
 
     [[nodiscard]] const std::string& Name() const noexcept { return name_; }
     [[nodiscard]] const std::string& DeclaringTypeName() const noexcept { return declaringTypeName_; }
@@ -34,6 +48,13 @@ public:
     [[nodiscard]] const std::string& ReturnTypeName() const noexcept { return returnTypeName_; }
     [[nodiscard]] const MethodMarks& Marks() const noexcept { return marks_; }
     [[nodiscard]] const MethodMarks& ReturnTypeMarks() const noexcept { return returnTypeMarks_; }
+
+    // The result inside value with its description; a null signal when the value is empty or the
+    // method has no reader.
+    [[nodiscard]] Engine::Di::SignalRef ReadReturnValue(const std::any& value) const {
+        if (!returnValueReader_ || !value.has_value()) return {};
+        return returnValueReader_(value);
+    }
 
     // Every mark of kind M on the method, in the order given.
     template <class M>
@@ -48,10 +69,7 @@ public:
 private:
     template <class M>
     static std::vector<const M*> Filter(const MethodMarks& marks) {
-        std::vector<const M*> result;
-        for (const auto& mark : marks)
-            if (const auto* m = dynamic_cast<const M*>(mark.get())) result.push_back(m);
-        return result;
+        return Engine::Di::MarksOf<M>(marks);
     }
 
     std::string name_;
@@ -59,6 +77,7 @@ private:
     std::string returnTypeName_;
     MethodMarks marks_;
     MethodMarks returnTypeMarks_;
+    ReturnValueReader returnValueReader_;
 };
 
 }  // namespace Proxifier

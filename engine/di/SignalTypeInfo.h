@@ -19,6 +19,25 @@ namespace Engine::Di {
 
 struct SignalTypeInfo;
 
+// Base of every mark that a signal type, one of its fields, a method or a return type can carry
+// (analytics derives its attributes from it); C++ has no attributes to read at run time.
+class Mark {
+public:
+    virtual ~Mark() = default;
+};
+
+using Marks = std::vector<std::shared_ptr<const Mark>>;
+
+// Every mark of kind M, in the order given.
+template <class M>
+[[nodiscard]] std::vector<const M*> MarksOf(const Marks& marks) {
+    static_assert(std::is_base_of_v<Mark, M>, "marks derive from Engine::Di::Mark");
+    std::vector<const M*> result;
+    for (const auto& mark : marks)
+        if (const auto* m = dynamic_cast<const M*>(mark.get())) result.push_back(m);
+    return result;
+}
+
 // A field value that points at an object with fields of its own; valid while the signal is.
 struct NestedValue {
     const void* object = nullptr;
@@ -35,13 +54,15 @@ struct SignalFieldInfo {
     std::string name;
     std::string typeName;
     std::function<FieldValue(const void* object)> get;
+    Marks marks;
 };
 
 // The runtime description of a signal type, built once per type. A signal type lists its public
 // fields in declaration order by a static member
 //     static void DescribeFields(Engine::Di::FieldList<SignalX>& fields) { fields.Add("IsOn", &SignalX::IsOn); }
 // and carries the analytics marker by deriving from ISignalAnalytic. A type without DescribeFields
-// has no fields.
+// has no fields. Marks on a field follow its Add (`fields.Add(...).WithMark(IgnoreAttribute{})`);
+// marks on the type come from a static member `static void DescribeMarks(Engine::Di::Marks& marks)`.
 struct SignalTypeInfo {
     std::type_index type;
     std::string name;      // without namespaces: what event names are made from
@@ -49,6 +70,7 @@ struct SignalTypeInfo {
     bool isAnalytic = false;
     bool isInterface = false;  // abstract: analytics leaves these out
     std::vector<SignalFieldInfo> fields;
+    Marks marks;
 
     template <class T>
     [[nodiscard]] static const SignalTypeInfo& Of();
@@ -93,7 +115,8 @@ public:
     template <class M>
     FieldList& Add(std::string name, M T::*member) {
         fields_.push_back({std::move(name), TypeNameOf<M>(),
-                           [member](const void* object) { return ToFieldValue(static_cast<const T*>(object)->*member); }});
+                           [member](const void* object) { return ToFieldValue(static_cast<const T*>(object)->*member); },
+                           {}});
         return *this;
     }
 
@@ -102,7 +125,17 @@ public:
     FieldList& Add(std::string name, M T::*member, F convert) {
         fields_.push_back({std::move(name), TypeNameOf<M>(), [member, convert](const void* object) {
                                return ToFieldValue(convert(static_cast<const T*>(object)->*member));
-                           }});
+                           },
+                           {}});
+        return *this;
+    }
+
+    // Adds a mark to the field added last.
+    template <class M>
+    FieldList& WithMark(M mark) {
+        static_assert(std::is_base_of_v<Mark, M>, "marks derive from Engine::Di::Mark");
+        if (fields_.empty()) throw DiException("[FieldList] A mark needs a field added before it");
+        fields_.back().marks.push_back(std::make_shared<const M>(std::move(mark)));
         return *this;
     }
 
@@ -116,12 +149,13 @@ template <class T>
 const SignalTypeInfo& SignalTypeInfo::Of() {
     static const SignalTypeInfo info = [] {
         SignalTypeInfo result{typeid(T), ShortTypeName(TypeNameOf<T>()), TypeNameOf<T>(),
-                              std::is_base_of_v<ISignalAnalytic, T>, std::is_abstract_v<T>, {}};
+                              std::is_base_of_v<ISignalAnalytic, T>, std::is_abstract_v<T>, {}, {}};
         if constexpr (requires(FieldList<T>& list) { T::DescribeFields(list); }) {
             FieldList<T> list;
             T::DescribeFields(list);
             result.fields = list.Take();
         }
+        if constexpr (requires(Marks& marks) { T::DescribeMarks(marks); }) T::DescribeMarks(result.marks);
         return result;
     }();
     return info;

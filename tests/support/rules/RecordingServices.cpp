@@ -87,7 +87,7 @@ const std::string& NamedPrefabsBase::Get(std::string_view name) const {
 }
 
 void RecordingBanner::Show(std::shared_ptr<Ads::IAdRequest> adRequest) {
-  const bool empty = adRequest && !adRequest->Place() && !adRequest->Listener();
+  const bool empty = adRequest && !adRequest->GetPlace() && !adRequest->GetListener();
   _log->Add(_name + " Show" + (empty ? "" : " (not a default request)"));
   requests.push_back(std::move(adRequest));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,12 +155,26 @@ class RecordingAudio final : public Shell::IQarAudio {
   std::shared_ptr<CallLog> _log;
 };
 
-// Writes "<name> Show" with whether the request was a default one.
+// Stands for both the banner manager and the banner wrapper. Writes "<name> Show" with whether
+// the request was a default one, and "<name> Hide".
 class RecordingBanner final : public Ads::IBannerManager, public Ads::IBannerWrapper {
  public:
   RecordingBanner(std::shared_ptr<CallLog> log, std::string name) : _log(std::move(log)), _name(std::move(name)) {}
   std::vector<std::shared_ptr<Ads::IAdRequest>> requests;
   void Show(std::shared_ptr<Ads::IAdRequest> adRequest) override;
+  void Hide() override { _log->Add(_name + " Hide"); }
+  bool IsLoaded(std::shared_ptr<Ads::IAdRequest>) override { return false; }
+  void Preload(std::shared_ptr<Ads::IAdRequest>) override {}
+  void Configure() override {}
+  bool IsAdsForbidden() const override { return false; }
+  bool PreloadAutomatically() const override { return false; }
+  void ListenState(Ads::AdStateCallback) override {}
+  Ads::ESdkType GetSdkType() const override { return Ads::ESdkType::Emulator; }
+  Ads::EAdType GetAdType() const override { return Ads::EAdType::Banner; }
+  void RequestAllow(std::shared_ptr<Ads::IAdRequest>, std::function<void()>) override {}
+  void SetChangeStateAction(Ads::AdChangeStateAction) override {}
+  void RequestAllowAds(std::shared_ptr<Ads::IAdRequest>, std::function<void()>) override {}
+  void PreloadOnly() override {}
 
  private:
   std::shared_ptr<CallLog> _log;
@@ -182,6 +197,11 @@ class RecordingFirebaseHandler final : public Analytics::IFirebaseHandler {
   void PushToHintCard() override { _log->Add("push_to_hint_card"); }
   void WandButton() override { _log->Add("button_wand"); }
   void ShuffleButton() override { _log->Add("button_shuffle"); }
+  void StartEventsSend() override { _log->Add("StartEventsSend"); }
+  void MenuStart() override { _log->Add("menu_status"); }
+  void HintButton() override { _log->Add("button_hint"); }
+  void CloseRate() override { _log->Add("close_rate_app"); }
+  void RateApp(std::int32_t stars) override { _log->Add("rate_app " + std::to_string(stars)); }
 
  private:
   std::shared_ptr<CallLog> _log;

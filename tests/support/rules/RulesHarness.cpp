@@ -19,6 +19,7 @@
 #include "shell/GameSignals.h"
 #include "shell/SignalInstaller.h"
 #include "shell/save/SaveGameService.h"
+#include "tests/support/LambdaInstaller.h"
 #include "tests/support/rules/TestViews.h"
 #include "ui/framework/EWindowLayer.h"
 #include "ui/framework/SignalBackWindow.h"
@@ -27,16 +28,7 @@
 namespace RulesSupport {
 namespace {
 
-class LambdaInstaller final : public Engine::Di::Installer {
- public:
-  explicit LambdaInstaller(std::function<void(Engine::Di::DiContainer&)> install) : _install(std::move(install)) {}
-
- protected:
-  void InstallBindings() override { _install(Container()); }
-
- private:
-  std::function<void(Engine::Di::DiContainer&)> _install;
-};
+using TestSupport::LambdaInstaller;
 
 class DrawRandom final : public Core::Cards::IRandom {
  public:

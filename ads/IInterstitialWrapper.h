@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ads/IAdWrapper.h"
+
+namespace Ads {
+
+class IInterstitialWrapper : public virtual IAdWrapper {};
+
+}  // namespace Ads

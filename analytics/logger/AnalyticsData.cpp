@@ -1,0 +1,68 @@
+#include "analytics/logger/AnalyticsData.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "shell/JsonFields.h"
+
+namespace Analytics {
+
+namespace {
+
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr std::int64_t TicksAtUnixEpoch = 621'355'968'000'000'000;  // 0001-01-01 to 1970-01-01
+constexpr std::int64_t TicksCeiling = std::int64_t{1} << 62;
+constexpr std::uint64_t LocalMask = std::uint64_t{1} << 63;
+constexpr std::uint64_t TicksMask = (std::uint64_t{1} << 62) - 1;
+constexpr std::int64_t TicksPerDay = 864'000'000'000;
+
+std::int64_t Int64Member(const nlohmann::json& json, const char* key) {
+    const nlohmann::json& value = Shell::JsonFields::Member(json, key);
+    if (!value.is_number_integer()) throw std::runtime_error(std::string(key) + " is not a whole number");
+    return value.get<std::int64_t>();
+}
+
+}  // namespace
+
+std::int64_t ToBinary(DateTime date) noexcept {
+    std::int64_t ticks = std::chrono::floor<Ticks>(date.time_since_epoch()).count() + TicksAtUnixEpoch;
+    if (ticks < 0) ticks += TicksCeiling;
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | LocalMask);
+}
+
+DateTime FromBinary(std::int64_t binary) noexcept {
+    auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(binary) & TicksMask);
+    // A moment just before year one was wrapped by the ceiling when written.
+    if (ticks > TicksCeiling - TicksPerDay) ticks -= TicksCeiling;
+    // The clock covers fewer years than the stored form; a date beyond its reach (only a hand-made
+    // file has one) is held at the nearest end instead of overflowing.
+    constexpr std::int64_t Reach = std::chrono::duration_cast<Ticks>(DateTime::duration::max()).count();
+    const std::int64_t sinceUnixEpoch = std::clamp(ticks - TicksAtUnixEpoch, -Reach, Reach);
+    return DateTime(std::chrono::duration_cast<DateTime::duration>(Ticks(sinceUnixEpoch)));
+}
+
+void to_json(nlohmann::ordered_json& json, const AnalyticsData& data) {
+    json = nlohmann::ordered_json::object();
+    json["sessions"] = data.sessions;
+    json["currentLevel"] = data.currentLevel;
+    json["stepsLastLeave"] = data.stepsLastLeave;
+    json["registrationDate"] = ToBinary(data.registrationDate);
+    json["sessionStart"] = ToBinary(data.sessionStart);
+    json["sessionEnd"] = ToBinary(data.sessionEnd);
+    json["showedRate"] = data.showedRate;
+}
+
+void from_json(const nlohmann::json& json, AnalyticsData& data) {
+    using namespace Shell::JsonFields;
+    if (!json.is_object()) throw std::runtime_error("the record is not an object");
+    data.sessions = Int32Member(json, "sessions");
+    data.currentLevel = Int32Member(json, "currentLevel");
+    data.stepsLastLeave = Int32Member(json, "stepsLastLeave");
+    data.registrationDate = FromBinary(Int64Member(json, "registrationDate"));
+    data.sessionStart = FromBinary(Int64Member(json, "sessionStart"));
+    data.sessionEnd = FromBinary(Int64Member(json, "sessionEnd"));
+    data.showedRate = BoolMember(json, "showedRate");
+}
+
+}  // namespace Analytics
