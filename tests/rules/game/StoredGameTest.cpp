@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/data/CardsBase.h"
+#include "shell/data/DefaultPlayerSettingsBase.h"
+#include "shell/data/TableForegroundBase.h"
 #include "shell/save/SaveGameService.h"
+#include "shell/settings/LocalStorageDao.h"
+#include "shell/settings/PlayerSettingsJson.h"
+#include "shell/settings/PlayerSettingsService.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesHarness.h"
 
@@ -22,6 +28,59 @@ void SaveADealtGame(const std::filesystem::path& folder) {
   h.SaveToFiles(folder);
   ASSERT_TRUE(h.StartDealt());
   ASSERT_TRUE(h.NextAutosave());
+}
+
+class SilentAudio final : public Shell::IQarAudio, public Shell::IQarAudioSettings {
+ public:
+  void PlayMusic(int) override {}
+  void StopMusic() override {}
+  void PauseMusic() override {}
+  void UnpauseMusic() override {}
+  void PlayFx(const std::string&) override {}
+  void PlayUi(const std::string&) override {}
+  void SetMusicVolume(float) override {}
+  void SetFxAndUiVolume(float) override {}
+  void MusicEnabled(bool) override {}
+  bool MusicEnabled() override { return true; }
+  void SoundFxEnabled(bool) override {}
+  bool SoundFxEnabled() override { return true; }
+};
+
+// The settings the real service reads from folder, its defaults those of a player's first start.
+std::shared_ptr<Shell::PlayerSettings> StoredSettings(const std::filesystem::path& folder) {
+  auto defaults = std::make_shared<Shell::PlayerSettings>();
+  defaults->FirstStart = true;
+  auto audio = std::make_shared<SilentAudio>();
+  Shell::PlayerSettingsService service(
+      std::make_shared<Shell::LocalStorageDao<Shell::PlayerSettings>>(folder, "/gamesettings"),
+      std::make_shared<Shell::DefaultPlayerSettingsBase>(defaults), audio, audio,
+      std::make_shared<Shell::CardsBase>(std::vector<Shell::CardVo>{}, std::vector<Shell::ICardsBase::TexturePtr>{}, "", ""),
+      std::make_shared<Shell::TableForegroundBase>(Shell::TableForegroundBase::SpriteList{}));
+  return service.Settings();
+}
+
+// A settings file the device damaged beside a game in progress: the game goes on where it was and
+// the records stay, as the first start would have deleted them.
+TEST(StoredSettings, ADamagedSettingsFileKeepsTheSavedGameAndTheRecords) {
+  TestSupport::TempDir data;
+  SaveADealtGame(data.path());
+  Write(data.path().string() + "/WinLoose", R"({"wins": 3, "looses": 2})");
+  Write(data.path().string() + "/gamesettings", "eyJUYWJsZUZvcmVncm91bmRJbmRleCI6MCwi");
+
+  RulesHarness h;
+  h.SaveToFiles(data.path());
+  h.playerSettings->settings = StoredSettings(data.path());
+  h.Start();
+  h.Frames(3);
+  EXPECT_EQ(h.game().gameStage()->Value, EGameStage::Trick);
+  EXPECT_EQ(h.log->Count("RemoveCardInfo"), 0);
+  EXPECT_EQ(h.log->Count("RemoveTimeAndMovesInfo"), 0);
+  h.Stop();
+  Shell::SaveGameService files(data.path());
+  EXPECT_NE(files.GameSaveState(), nullptr);
+  EXPECT_NE(files.MovesAndTime(), nullptr);
+  ASSERT_NE(files.WinLoose(), nullptr);
+  EXPECT_EQ(files.WinLoose()->wins, 3);
 }
 
 TEST(StoredNumbers, OutOfRangeNumbersLoadAsDefaultsAndTheGamePlaysOn) {
