@@ -10,6 +10,7 @@
 #include "shell/settings/PlayerSettingsJson.h"
 #include "tests/shell/ShellTestFiles.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/RecordingAudioSettings.h"
 #include "utils/CollectionExtensions.h"
 
 namespace {
@@ -18,27 +19,7 @@ using Shell::PlayerSettings;
 using ShellTest::ReadFile;
 using ShellTest::WriteFile;
 
-// What the settings service pushes into the audio player.
-class RecordingAudio : public Shell::IQarAudio, public Shell::IQarAudioSettings {
-public:
-    float musicVolume = -1.0f;
-    float fxVolume = -1.0f;
-    std::optional<bool> music;
-    std::optional<bool> fx;
-
-    void PlayMusic(int) override {}
-    void StopMusic() override {}
-    void PauseMusic() override {}
-    void UnpauseMusic() override {}
-    void PlayFx(const std::string&) override {}
-    void PlayUi(const std::string&) override {}
-    void SetMusicVolume(float val) override { musicVolume = val; }
-    void SetFxAndUiVolume(float val) override { fxVolume = val; }
-    void MusicEnabled(bool value) override { music = value; }
-    bool MusicEnabled() override { return music.value_or(true); }
-    void SoundFxEnabled(bool value) override { fx = value; }
-    bool SoundFxEnabled() override { return fx.value_or(true); }
-};
+using RecordingAudio = TestSupport::RecordingAudioSettings;
 
 std::shared_ptr<Shell::CardsBase> CardsWithBacks(int backs) {
     std::vector<Shell::ICardsBase::TexturePtr> list;

@@ -12,6 +12,7 @@
 #include "shell/settings/PlayerSettingsJson.h"
 #include "shell/settings/PlayerSettingsService.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/RecordingAudioSettings.h"
 #include "tests/support/rules/RulesHarness.h"
 
 // The rules on stored files that a player's device or hand damaged: the game starts on them and
@@ -30,27 +31,11 @@ void SaveADealtGame(const std::filesystem::path& folder) {
   ASSERT_TRUE(h.NextAutosave());
 }
 
-class SilentAudio final : public Shell::IQarAudio, public Shell::IQarAudioSettings {
- public:
-  void PlayMusic(int) override {}
-  void StopMusic() override {}
-  void PauseMusic() override {}
-  void UnpauseMusic() override {}
-  void PlayFx(const std::string&) override {}
-  void PlayUi(const std::string&) override {}
-  void SetMusicVolume(float) override {}
-  void SetFxAndUiVolume(float) override {}
-  void MusicEnabled(bool) override {}
-  bool MusicEnabled() override { return true; }
-  void SoundFxEnabled(bool) override {}
-  bool SoundFxEnabled() override { return true; }
-};
-
 // The settings the real service reads from folder, its defaults those of a player's first start.
 std::shared_ptr<Shell::PlayerSettings> StoredSettings(const std::filesystem::path& folder) {
   auto defaults = std::make_shared<Shell::PlayerSettings>();
   defaults->FirstStart = true;
-  auto audio = std::make_shared<SilentAudio>();
+  auto audio = std::make_shared<TestSupport::RecordingAudioSettings>();
   Shell::PlayerSettingsService service(
       std::make_shared<Shell::LocalStorageDao<Shell::PlayerSettings>>(folder, "/gamesettings"),
       std::make_shared<Shell::DefaultPlayerSettingsBase>(defaults), audio, audio,
