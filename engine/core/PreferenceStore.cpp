@@ -19,7 +19,11 @@ nlohmann::ordered_json ToJson(const std::variant<std::int32_t, float, std::strin
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    // A run killed mid-save leaves its temporary beside the file; the file itself is whole.
+    AtomicFile::RemoveTemporaries(*file_);
+    Load();
+}
 
 void PreferenceStore::Load() {
     std::optional<std::string> text;
