@@ -65,6 +65,7 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   void SaveCards(std::shared_ptr<Shell::CardSaveState> gameSaveState) override;
   void SaveWinLoose(std::int32_t win, std::int32_t loose) override;
   void SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> record) override;
+  void Flush() override;
   void AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                   Shell::LastCardValueList foundations) override;
   void RemoveAllMoves() override;
