@@ -89,7 +89,8 @@ std::shared_ptr<Shell::MovesAndTime> ScoreRecord() {
 
 // The periodic autosave: the table and the score, left to the system's cache.
 void Autosave(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
     const auto record = ScoreRecord();
@@ -102,7 +103,8 @@ BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Leaving the app (pause or quit): the same save, then the files and their folder on the device.
 void AutosaveAndFlush(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
     const auto record = ScoreRecord();
@@ -116,7 +118,8 @@ BENCHMARK(AutosaveAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A win: the saved table removed, the totals and the score written, all on the device.
 void WinAndFlush(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
     const auto record = ScoreRecord();
