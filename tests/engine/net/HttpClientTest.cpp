@@ -2,8 +2,9 @@
 
 #include "engine/rx/MainThreadScheduler.h"
 
+#include "tests/support/LoopbackServer.h"
+
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -39,42 +40,16 @@ int PortWithNobodyListening() {
     return ntohs(address.sin_port);
 }
 
-// A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
-// Handlers that hold their answer wait on the gate, which the fixture opens before stopping.
+// A loopback server for one test; its handlers that hold their answer wait on its gate.
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-
-    void TearDown() override {
-        OpenGate();
-        // stop() before the accept loop has begun would be lost and the loop would run forever.
-        while (!server_.is_running()) std::this_thread::yield();
-        server_.stop();
-        thread_.join();
-    }
-
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    [[nodiscard]] std::string Url(const std::string& path) const { return loopback_.Url(path); }
 
     void HoldAnswersUntilTheGateOpens(const std::string& path) {
         server_.Get(path, [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(gateMutex_);
-            gateCv_.wait(lock, [this] { return gateOpen_; });
+            loopback_.WaitForGate();
             res.set_content("late", "text/plain");
         });
-    }
-
-    void OpenGate() {
-        {
-            std::lock_guard lock(gateMutex_);
-            gateOpen_ = true;
-        }
-        gateCv_.notify_all();
     }
 
     // Sends the request and runs the main-thread queue on this thread until the completion has run
@@ -109,14 +84,8 @@ protected:
         return received.value_or(HttpResponse{});
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-
-private:
-    std::thread thread_;
-    std::mutex gateMutex_;
-    std::condition_variable gateCv_;
-    bool gateOpen_ = false;
+    TestSupport::LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.server();
 };
 
 TEST_F(HttpClientTest, AnswerCarriesStatusHeadersAndBodyOnTheMainThread) {
