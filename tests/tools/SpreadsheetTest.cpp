@@ -170,6 +170,24 @@ TEST_F(SpreadsheetTest, TimeOutAbortsTheRequestAndReportsAnErrorNotAPartialTable
     EXPECT_TRUE(outcome.tables.empty());
 }
 
+// On the engine the step advances every frame and counts the host's clock, which a paused game
+// (time scale 0) does not stop.
+TEST_F(SpreadsheetTest, OnTheEngineTheTimeOutCountsRealTimeWhileTheGameIsPaused) {
+    HoldAnswersUntilTheGateOpens("/exec");
+    TestSupport::EngineHarness harness;
+    harness.engine().time().timeScale(0.0f);
+    auto connection = std::make_shared<SpreadsheetConnection>(Settings(), harness.engine());
+    Outcome outcome;
+    auto running = Tools::StartStep(harness.engine(), Spreadsheet(connection).GetTable("Rounds", Tables(outcome), Errors(outcome)));
+    harness.Step(10.0f);
+    EXPECT_TRUE(outcome.errors.empty());
+    EXPECT_TRUE(connection->IsBusy());
+    harness.Step(10.0f);
+    EXPECT_EQ(outcome.errors, std::vector<std::string>{"Connection error after 20 seconds: Time out 20"});
+    EXPECT_TRUE(outcome.tables.empty());
+    EXPECT_FALSE(connection->IsBusy());
+}
+
 TEST(FrameStep, RunsItsFirstPartAtOnceThenOncePerFrameUntilItEnds) {
     struct Counting final : Tools::IFrameStep {
         int calls = 0;
