@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/SignalAd.h"
 #include "analytics/sinks/AppsFlyerEventHandler.h"
 #include "analytics/sinks/Facebook.h"
 #include "analytics/sinks/FirebaseEventHandler.h"
@@ -80,6 +81,80 @@ TEST(AppsFlyerEventHandler, EveryValueGoesAsText) {
     };
     EXPECT_EQ(sdk->calls(), expected);
     EXPECT_TRUE(log.Contains(Engine::Core::LogType::Log, "[AppsFlyerEventHandler] Send event: kinds"));
+}
+
+// A banner that failed to load, as the banner manager reports it, through both sinks.
+TEST(AdSignal, AFailedBannerReachesBothSinksWithItsKeysInFieldOrder) {
+    Ads::SignalAd signal;
+    signal.AdType = Ads::EAdType::Banner;
+    signal.State = Ads::EAdState::Fail;
+    signal.SdkType = Ads::ESdkType::Appodeal;
+    signal.Duration = 1.5;
+    signal.Error = "Fail to load";
+    signal.NetworkOrHttpError = true;
+
+    auto firebase = std::make_shared<AnalyticsSupport::RecordingFirebaseSdk>();
+    FirebaseEventHandler firebaseHandler(firebase);
+    Send(firebaseHandler, signal);
+    const std::vector<FirebaseCall> expected = {
+        {"ad", std::vector<FirebaseParameter>{{"ad_type", std::string("Banner")},
+                                              {"state", std::string("Fail")},
+                                              {"sdk_type", std::string("Appodeal")},
+                                              {"duration", 1.5},
+                                              {"error", std::string("Fail to load")},
+                                              {"network_or_http_error", std::string("True")}}},
+    };
+    EXPECT_EQ(firebase->calls(), expected);
+
+    auto appsFlyer = std::make_shared<AnalyticsSupport::RecordingAppsFlyerSdk>();
+    AppsFlyerEventHandler appsFlyerHandler(appsFlyer);
+    Send(appsFlyerHandler, signal);
+    ASSERT_EQ(appsFlyer->calls().size(), 1U);
+    EXPECT_EQ(appsFlyer->calls()[0].parameters,
+              (TextParameters{{"ad_type", "Banner"}, {"state", "Fail"}, {"sdk_type", "Appodeal"}, {"duration", "1.5"},
+                              {"error", "Fail to load"}, {"network_or_http_error", "True"}}));
+}
+
+TEST(AdSignal, UnsetValuesOfEachStateAreLeftOut) {
+    struct Case {
+        Ads::EAdState state;
+        std::optional<double> duration;
+        std::optional<std::string> error;
+        std::optional<bool> network;
+        std::vector<std::string> keys;
+    };
+    const std::vector<std::string> base = {"ad_type", "state", "sdk_type"};
+    const auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> keys = base;
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    const std::vector<Case> cases = {
+        {Ads::EAdState::Preload, std::nullopt, std::nullopt, std::nullopt, base},
+        {Ads::EAdState::Loaded, 0.25, std::nullopt, std::nullopt, with({"duration"})},
+        {Ads::EAdState::Open, std::nullopt, std::nullopt, std::nullopt, base},  // no request time was recorded
+        {Ads::EAdState::Fail, 2.0, "No fill", false, with({"duration", "error", "network_or_http_error"})},
+        {Ads::EAdState::FailToPlay, std::nullopt, "", true, with({"error", "network_or_http_error"})},
+    };
+    auto sdk = std::make_shared<AnalyticsSupport::RecordingAppsFlyerSdk>();
+    AppsFlyerEventHandler handler(sdk);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Ads::ToString(c.state)));
+        Ads::SignalAd signal;
+        signal.AdType = Ads::EAdType::Video;
+        signal.State = c.state;
+        signal.Duration = c.duration;
+        signal.Error = c.error;
+        signal.NetworkOrHttpError = c.network;
+        Send(handler, signal);
+        const auto calls = sdk->calls();
+        const auto& sent = calls.back();
+        EXPECT_EQ(sent.name, "ad");
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : sent.parameters) keys.push_back(key);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(sent.parameters[1].second, std::string(Ads::ToString(c.state)));
+    }
 }
 
 TEST(FirebaseInitializer, AFailedCheckWritesOneErrorLineFromTheWorkerAndKeepsNoApp) {
