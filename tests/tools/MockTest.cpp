@@ -8,9 +8,13 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "shell/settings/PlayerSettings.h"
+#include "tests/support/EngineHarness.h"
 #include "tools/drawers/StringExtension.h"
 #include "tools/mock/Mock.h"
+#include "tools/scenarios/TestPath.h"
 
 namespace {
 
@@ -144,6 +148,18 @@ TEST(StringExtension, ReadsSheetCellsAsTheDrawersDo) {
 
     EXPECT_EQ(StringExtension::AddPath("/data", "Cards"), "/data/Cards");
     EXPECT_EQ(StringExtension::AddPath("/data", "/abs/Cards"), "/abs/Cards");
+}
+
+TEST(TestPath, ShowsTheDataFolderInItsObjectsTextWhenItStarts) {
+    TestSupport::EngineHarness harness;
+    auto& label = harness.engine().CreateObject("Path");
+    auto& text = label.AddComponent<Engine::Ui::Text>();
+    label.AddComponent<Tests::Playable::TestPath>();
+    auto& bare = harness.engine().CreateObject("Bare");
+    bare.AddComponent<Tests::Playable::TestPath>();
+    harness.StepFrames(1);
+    EXPECT_EQ(text.text(), harness.dataPath().string());
+    EXPECT_TRUE(harness.log().Contains(Engine::Core::LogType::Error, "[TestPath] No text widget on Bare"));
 }
 
 }  // namespace
