@@ -221,11 +221,14 @@ TEST(SpreadsheetSettings, ReadsTheFileOutsideTheSourceAndRefusesWhatCannotWork) 
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"Url": "ftp://host/exec", "Password": "secret"})", "\"Url\" is not an http or https address"},
-        {R"({"Password": "secret"})", "\"Url\" is not an http or https address"},
-        {R"({"Url": "http://host/", "Password": "secret", "Timeout": 0})", "\"Timeout\" is not a positive number"},
-        {R"({"Url": "http://host/", "Password": 7})", "\"Password\" is not a text"},
-        {R"({"Url": "http://host/", "Password": "secret", )", "not JSON"},
+        {R"({"Url": "ftp://host/exec", "Password": "secret"})", "\"Url\" is not an https address"},
+        {R"({"Password": "secret"})", "\"Url\" is not an https address"},
+        // Plain http would carry the pass phrase in the clear to another machine.
+        {R"({"Url": "http://sheets.example/exec", "Password": "secret"})", "\"Url\" is not an https address"},
+        {R"({"Url": "http://127.0.0.1@sheets.example/exec", "Password": "secret"})", "\"Url\" is not an https address"},
+        {R"({"Url": "https://host/", "Password": "secret", "Timeout": 0})", "\"Timeout\" is not a positive number"},
+        {R"({"Url": "https://host/", "Password": 7})", "\"Password\" is not a text"},
+        {R"({"Url": "https://host/", "Password": "secret", )", "not JSON"},
         {R"(["secret"])", "not a JSON object"},
     };
     for (const Case& c : cases) {
@@ -242,6 +245,10 @@ TEST(SpreadsheetSettings, ReadsTheFileOutsideTheSourceAndRefusesWhatCannotWork) 
         }
     }
     EXPECT_THROW((void)SpreadsheetSettings::Load(folder.path() / "missing.json"), std::runtime_error);
+    for (const char* url : {"http://127.0.0.1:8080/exec", "http://localhost/exec", "http://[::1]:9/exec"}) {
+        write(std::string(R"({"Url": ")") + url + R"("})");
+        EXPECT_EQ(SpreadsheetSettings::Load(file).Url, url);
+    }
 }
 
 TEST(LinqExtensions, SplitByStartsARunAtEveryElementThePredicateHoldsFor) {

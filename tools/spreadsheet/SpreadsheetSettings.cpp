@@ -23,6 +23,22 @@ void ReadText(const nlohmann::json& object, const char* key, std::string& field,
     field = found->get<std::string>();
 }
 
+// Plain http would carry the pass phrase in the clear, so it is taken only for this machine.
+bool IsLoopbackHttp(std::string_view url) {
+    constexpr std::string_view Scheme = "http://";
+    if (!url.starts_with(Scheme)) return false;
+    const std::string_view rest = url.substr(Scheme.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) return false;
+    std::string_view host = authority;
+    if (host.starts_with("[")) {
+        host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+    } else if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 }  // namespace
 
 SpreadsheetSettings SpreadsheetSettings::Load(const std::filesystem::path& file) {
@@ -44,8 +60,8 @@ SpreadsheetSettings SpreadsheetSettings::Load(const std::filesystem::path& file)
         if (!timeout->is_number()) Fail(file, "\"Timeout\" is not a number");
         settings.Timeout = timeout->get<float>();
     }
-    if (!settings.Url.starts_with("http://") && !settings.Url.starts_with("https://"))
-        Fail(file, "\"Url\" is not an http or https address");
+    if (!settings.Url.starts_with("https://") && !IsLoopbackHttp(settings.Url))
+        Fail(file, "\"Url\" is not an https address (plain http only to this machine)");
     if (!std::isfinite(settings.Timeout) || settings.Timeout <= 0.0f)
         Fail(file, "\"Timeout\" is not a positive number of seconds");
     return settings;

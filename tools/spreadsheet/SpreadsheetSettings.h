@@ -12,7 +12,8 @@ namespace Plugins::Extensions::SpreadsheetUtil {
 struct SpreadsheetSettings {
     static constexpr const char* FileName = "SpreadsheetsSettings.json";
 
-    // The service's address, the target of the form post (http or https).
+    // The service's address, the target of the form post: https, or plain http to this machine
+    // (127.0.0.1, localhost, [::1]), since the form carries the pass phrase.
     std::string Url;
     // The spreadsheet document, sent as "ssid".
     std::string Spreadsheet;
@@ -23,7 +24,8 @@ struct SpreadsheetSettings {
 
     // Reads the JSON object {"Url", "Spreadsheet", "Password", "Timeout"}; an absent member keeps
     // its default. Throws std::runtime_error naming the file when it cannot be read, is not such an
-    // object, has a member of the wrong type, an address that is not http or https, or a time-out
+    // object, has a member of the wrong type, an address that is neither https nor plain http to this
+    // machine, or a time-out
     // that is not a positive number of seconds. The messages never hold the pass phrase.
     [[nodiscard]] static SpreadsheetSettings Load(const std::filesystem::path& file);
 
