@@ -3,11 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "shell/save/SaveGameJson.h"
 #include "shell/save/SaveGameService.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -31,14 +34,11 @@ std::vector<Shell::CardSaveValues> FullTable() {
     return cards;
 }
 
-std::filesystem::path Folder() {
-    auto folder = std::filesystem::temp_directory_path() / "shell_bench";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void SaveCards(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    // Each benchmark writes into a fresh folder of its own, removed afterwards, so that runs side
+    // by side neither share files nor leave any behind.
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
     for (auto _ : state) service.SaveCards(table);
@@ -58,12 +58,19 @@ void ReadCardsText(benchmark::State& state) {
 }
 BENCHMARK(ReadCardsText)->Unit(benchmark::kMicrosecond);
 
+// What the next start does: a fresh service reads the saved table from its files.
 void LoadCards(benchmark::State& state) {
+    const TestSupport::TempDir folder;
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
-    Shell::SaveGameService(Folder()).SaveCards(table);
+    Shell::SaveGameService(folder.path()).SaveCards(table);
+    const auto check = Shell::SaveGameService(folder.path()).GameSaveState();
+    if (!check || check->CardData.size() != table->CardData.size()) {
+        state.SkipWithError("the saved table does not read back");
+        return;
+    }
     for (auto _ : state) {
-        Shell::SaveGameService service(Folder());
+        Shell::SaveGameService service(folder.path());
         benchmark::DoNotOptimize(service.GameSaveState());
     }
 }
@@ -72,7 +79,8 @@ BENCHMARK(LoadCards)->Unit(benchmark::kMicrosecond);
 // One move: the snapshot the rules take (a fresh list of every card and the piles' last cards),
 // then the undo step that takes it back.
 void UndoSnapshot(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     const auto table = FullTable();
     service.AddToOrder(std::make_shared<std::vector<Shell::CardSaveValues>>(table),
                        std::make_shared<std::vector<Shell::LastCardValue>>(7),

@@ -76,14 +76,20 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   // Nine taps, nine moves; each three turned up scores 15, a card onto a foundation nothing.
   EXPECT_EQ(h.game().moves()->Value, 9);
   EXPECT_EQ(h.game().score()->Value, 60);
-  EXPECT_EQ(h.frame() - startFrame, 53);
+  // A tap takes its own frame; from the next one the card closes 26/30 of its way each frame and is
+  // put down once within 0.01 of its place, so a trip of 31.6 to 237 units takes five frames and
+  // one of 4.2 to 31.6 four. Eight trips of 42 to 52 (the aces and the twos to the foundations),
+  // and the draw's 13 from the deck to the upper deck.
+  EXPECT_EQ(h.frame() - startFrame, 8 * (1 + 5) + (1 + 4));
   EXPECT_EQ(h.game().timer()->Value->ToInt(), 4);
 
   // The offer taken: the remaining 44 cards go up one by one.
   h.action().CreateEntity()->isAutoCollect(true);
   ASSERT_TRUE(h.FramesUntil([&] { return h.game().gameStage()->Value == EGameStage::Score; }, 44 * 7 + 2 * Frame30));
   ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 2 * Frame30));
-  EXPECT_EQ(h.frame() - startFrame, 367);
+  // The command's frame, one card every seven frames for the 44, then the last king's five-frame
+  // trip to its foundation.
+  EXPECT_EQ(h.frame() - startFrame, 53 + 1 + 44 * 7 + 5);
   // Every suit in its own foundation, ace to king.
   for (GameEntity* foundation : h.Foundations()) {
     std::vector<GameEntity*> pile;

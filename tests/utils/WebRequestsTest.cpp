@@ -113,9 +113,15 @@ TEST_F(WebRequesterTest, TextFormPassesTheBodyUnchanged) {
 }
 
 TEST_F(WebRequesterTest, NullCallbackIsSkipped) {
+    // The request still goes out; its answer, good or bad, is taken without calling anything.
     requester.Get("http://127.0.0.1/answer", std::function<void(WebResponse<Answer>)>());
-    client->Answer(200, "{}");
-    SUCCEED();
+    requester.Get("http://127.0.0.1/raw", std::function<void(WebResponse<std::string>)>());
+    ASSERT_EQ(client->sent.size(), 2u);
+    EXPECT_EQ(client->sent[0].request.url, "http://127.0.0.1/answer");
+    EXPECT_EQ(client->sent[1].request.url, "http://127.0.0.1/raw");
+    EXPECT_NO_THROW(client->Answer(200, "{}"));
+    EXPECT_NO_THROW(client->Answer(500, "down"));
+    EXPECT_EQ(client->open(), 0u);
 }
 
 struct ConnectionCheckTest : ::testing::Test {

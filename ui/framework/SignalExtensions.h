@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/di/SignalBus.h"
 #include "ui/framework/EWindowLayer.h"
 #include "ui/framework/SignalBackWindow.h"
@@ -15,7 +18,13 @@ class SignalExtensions {
 
   template <class TWindow>
   static void OpenWindow(Engine::Di::SignalBus& bus, EWindowLayer layer) {
-    bus.Fire(SignalOpenWindow(WindowType::Of<TWindow>()), layer);
+    OpenWindow(bus, WindowType::Of<TWindow>(), layer);
+  }
+  static void OpenWindow(Engine::Di::SignalBus& bus, WindowType type, EWindowLayer layer) {
+    bus.Fire(SignalOpenWindow(type), layer);
+  }
+  static void OpenWindow(Engine::Di::SignalBus& bus, std::string name, EWindowLayer layer) {
+    bus.Fire(SignalOpenWindow(std::move(name)), layer);
   }
 
   static void BackWindow(Engine::Di::SignalBus& bus, EWindowLayer layer) { bus.Fire(SignalBackWindow{}, layer); }

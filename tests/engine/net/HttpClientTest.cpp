@@ -1,17 +1,14 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/rx/MainThreadScheduler.h"
+#include "tests/support/LoopbackPorts.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,17 +23,12 @@ using Engine::Net::HttpRequest;
 using Engine::Net::HttpResponse;
 using Engine::Net::HttpResult;
 
-// A loopback port that was free a moment ago: bound, never listened on, closed again.
-int PortWithNobodyListening() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(socket);
-    return ntohs(address.sin_port);
+using TestSupport::RefusingPort;
+
+// Whether a server could bind the port now, as a test running meanwhile would try.
+bool PortTakesAServer(int port) {
+    httplib::Server other;
+    return other.bind_to_port("127.0.0.1", port);
 }
 
 // A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
@@ -46,13 +38,21 @@ protected:
     void SetUp() override {
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = std::thread([server = serverOwner_] { server->listen_after_bind(); });
     }
 
     void TearDown() override {
         OpenGate();
-        // stop() before the accept loop has begun would be lost and the loop would run forever.
-        while (!server_.is_running()) std::this_thread::yield();
+        // stop() before the accept loop has begun would be lost and the loop would run forever, so
+        // wait for the loop, though not for ever: one that never begins fails the test and is left
+        // to the end of the process with the server it shares.
+        const auto deadline = std::chrono::steady_clock::now() + StartWatchdog;
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        if (!server_.is_running()) {
+            ADD_FAILURE() << "the test server did not begin to listen within the watchdog";
+            thread_.detach();
+            return;
+        }
         server_.stop();
         thread_.join();
     }
@@ -109,7 +109,10 @@ protected:
         return received.value_or(HttpResponse{});
     }
 
-    httplib::Server server_;
+    static constexpr std::chrono::seconds StartWatchdog{10};
+    // Shared with the server's thread, which may outlive the test when its loop never begins.
+    std::shared_ptr<httplib::Server> serverOwner_ = std::make_shared<httplib::Server>();
+    httplib::Server& server_ = *serverOwner_;
     int port_ = 0;
 
 private:
@@ -154,8 +157,10 @@ TEST_F(HttpClientTest, ErrorStatusIsAnHttpErrorWithTextAndBody) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
-    const int port = PortWithNobodyListening();
-    const HttpResponse response = Exchange(HttpRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/"));
+    const RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
+    EXPECT_FALSE(PortTakesAServer(refusing.port())) << "the port was free for another listener";
+    const HttpResponse response = Exchange(HttpRequest::Get("http://127.0.0.1:" + std::to_string(refusing.port()) + "/"));
     EXPECT_EQ(response.result, HttpResult::NetworkError);
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());
