@@ -10,7 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/sdl/CanvasRenderer.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/ui/DrawList.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -224,6 +226,18 @@ bool SdlHost::SavePng(const std::filesystem::path& file) const {
     const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
+}
+
+void SdlHost::DrawEngineCanvases() {
+    // One list serves the digest and the drawing of a frame.
+    auto items = std::make_shared<std::vector<Ui::DrawItem>>();
+    canvasPass_.digest = [this, items] {
+        *items = Ui::BuildDrawList(engine_.world());
+        return CanvasRenderer::Digest(*items);
+    };
+    canvasPass_.draw = [items](SDL_Renderer* renderer, TextCache& texts, TextureStore& textures, const SDL_Rect& viewport) {
+        CanvasRenderer::Draw(renderer, *items, texts, textures, viewport);
+    };
 }
 
 void SdlHost::Run() {

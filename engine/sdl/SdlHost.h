@@ -73,6 +73,8 @@ public:
     [[nodiscard]] bool ok() const noexcept { return renderer_ != nullptr; }
     void SetPointerSink(PointerSink sink) { pointerSink_ = std::move(sink); }
     void SetCanvasPass(CanvasPass pass) { canvasPass_ = std::move(pass); }
+    // The canvas pass over the engine's own canvases (engine/ui's draw list).
+    void DrawEngineCanvases();
 
     // Handles every pending event: pointers to the sink, quit, pause and focus to the engine.
     void PumpEvents();

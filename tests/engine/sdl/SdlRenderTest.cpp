@@ -16,7 +16,10 @@
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlHost.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/UiBuilder.h"
 
 namespace {
 
@@ -123,6 +126,51 @@ TEST_F(SdlScene, CardsShowTheSideTheCameraSeesLiftedCardsOnTopAndParkedOnesNowhe
     ExpectNear(At({0.0f, 0.0f, 0.0f}), {0, 0, 0});     // nothing drawn of the parked card
     ExpectNear(At({1.5f, 0.0f, -2.0f}), {255, 0, 0});  // the card over its glow
     ExpectNear(At({1.5f, 0.0f, -2.8f}), {128, 128, 0});  // the glow's rim, half transparent
+}
+
+TEST_F(SdlScene, TheCanvasIsDrawnOverTheSceneWithItsTextsAndAlpha) {
+    // The window is shrunk to fit the display, so the test reads the game area's own size.
+    const SDL_Rect area = host->geometry().viewport;
+    const float w = static_cast<float>(area.w);
+    const float h = static_cast<float>(area.h);
+    Card("Below", {0.0f, 0.0f, 0.0f}, {90, 0, 0}, "red", "blue");
+    TestSupport::UiBuilder ui(harness.engine());
+    SceneObject& canvas = ui.Canvas("Canvas");
+    SceneObject& bar = ui.Panel(canvas, "Bar", {0, 0}, {w, h / 8});
+    bar.GetComponent<Engine::Ui::Image>()->color(Color{0.0f, 0.0f, 1.0f, 1.0f});
+    SceneObject& veil = ui.Panel(canvas, "Veil", {w / 2 - 20, h / 2 - 20}, {40, 40});  // over the card, half seen through
+    veil.GetComponent<Engine::Ui::Image>()->color(Color{1.0f, 1.0f, 1.0f, 0.5f});
+    SceneObject& label = ui.Rect(canvas, "Moves", {0, 0}, {w, h / 8});
+    auto& text = label.AddComponent<Engine::Ui::Text>();
+    text.text("MOVES 12");
+    text.fontSize(static_cast<int>(h / 20));
+    text.bold(true);
+    host->DrawEngineCanvases();
+    harness.StepFrames(1);
+    ASSERT_TRUE(host->Render());
+    host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-canvas.png");
+
+    SDL_Surface* surface = host->ReadPixels();
+    ASSERT_EQ(surface->w, area.x * 2 + area.w);
+    const auto pixel = [&](int x, int yFromBottom) {
+        const int row = area.y + area.h - 1 - yFromBottom;
+        const Uint32 value = static_cast<Uint32*>(surface->pixels)[row * (surface->pitch / 4) + area.x + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        return Pixel{r, g, b};
+    };
+    ExpectNear(pixel(4, 4), {0, 0, 255});                  // the bar
+    ExpectNear(pixel(area.w / 2, area.h / 2), {255, 128, 128});  // the card under the half-white veil
+    // The label's white letters lie on the bar's middle row, centred.
+    int white = 0;
+    for (int x = area.w / 4; x < area.w * 3 / 4; ++x)
+        if (const Pixel p = pixel(x, area.h / 16); p.r > 200 && p.g > 200 && p.b > 200) ++white;
+    SDL_FreeSurface(surface);
+    EXPECT_GT(white, 10);
+    EXPECT_FALSE(host->Render());  // nothing changed
+    text.text("MOVES 13");
+    harness.StepFrames(1);
+    EXPECT_TRUE(host->Render());
 }
 
 TEST_F(SdlScene, AFrameThatShowsNothingNewIsNotDrawnAgain) {
