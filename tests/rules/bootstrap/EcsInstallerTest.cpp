@@ -18,11 +18,12 @@ Ecs::MainBootstrap& Bootstrap(RulesHarness& harness) {
   return dynamic_cast<Ecs::MainBootstrap&>(*harness.scene().Resolve<Ecs::IBootstrap>());
 }
 
-TEST(EcsInstaller, BootstrapRunsTheTableThenTheFourCleaners) {
+TEST(EcsInstaller, BootstrapRunsTheTableThenTheEventSystemsThenTheFourCleaners) {
   RulesHarness harness;
   harness.Start();
   std::vector<std::string> expected;
   for (const auto& row : Ecs::Generated::Installer::EcsClientInstaller::Table()) expected.emplace_back(row.System);
+  expected.emplace_back("GameEventSystems");
   for (const char* context : {"GameContext", "InputContext", "ActionContext", "SignalContext"}) {
     expected.push_back(std::string("DestroyedCleaner<") + context);
   }
