@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/PoolBinding.h"
+#include "presentation/animation/CardAnimationAnimationService.h"
+#include "tests/presentation/views/ViewFixture.h"
+
+namespace {
+
+using Game::Services::CardAnimation::Animators::Deal4CardsAnimator;
+using Game::Services::CardAnimation::Animators::SpadeBreakAnimator;
+using Game::Services::CardAnimation::Impl::CardAnimationAnimationService;
+using PresentationSupport::ViewFixture;
+
+// The game scene's two pools, filled from the card set's templates under their named groups, and
+// the service over them with the scene's frame counts.
+struct CardAnimationServiceTest : testing::Test {
+  ViewFixture f;
+  std::shared_ptr<Deal4CardsAnimator::Pool> deals;
+  std::shared_ptr<SpadeBreakAnimator::Pool> breaks;
+  std::unique_ptr<CardAnimationAnimationService> service;
+
+  CardAnimationServiceTest() {
+    auto& container = *f.container;
+    auto& engine = f.engine();
+    auto& dealGroup = engine.CreateObject("DeaCardsPool");
+    auto& breakGroup = engine.CreateObject("SpadeBreakPool");
+    Engine::Di::BindMemoryPool<Deal4CardsAnimator, Deal4CardsAnimator::Pool>(
+        container, 15, [&engine, &dealGroup, this](Engine::Di::DiContainer&) {
+          auto& object = engine.Instantiate(f.cardsBase->DealCardsPrefab(), glm::vec3(0.0F), glm::quat(1, 0, 0, 0),
+                                            &dealGroup.transform());
+          return std::static_pointer_cast<Deal4CardsAnimator>(object.GetComponent<Deal4CardsAnimator>()->shared_from_this());
+        });
+    Engine::Di::BindMemoryPool<SpadeBreakAnimator, SpadeBreakAnimator::Pool>(
+        container, 1, [&engine, &breakGroup, this](Engine::Di::DiContainer&) {
+          auto& object = engine.Instantiate(f.cardsBase->SpadeBreakPrefab(), glm::vec3(0.0F, 2.0F, 0.0F),
+                                            glm::quat(1, 0, 0, 0), &breakGroup.transform());
+          return std::static_pointer_cast<SpadeBreakAnimator>(object.GetComponent<SpadeBreakAnimator>()->shared_from_this());
+        });
+    deals = container.Resolve<Deal4CardsAnimator::Pool>();
+    breaks = container.Resolve<SpadeBreakAnimator::Pool>();
+    service = std::make_unique<CardAnimationAnimationService>(10, 80, f.cardsBase, f.playerSettings, deals, breaks);
+  }
+  ~CardAnimationServiceTest() override { service->Dispose(); }
+};
+
+}  // namespace
+
+TEST_F(CardAnimationServiceTest, PoolsAreFilledParkedBelowTheTable) {
+  EXPECT_EQ(deals->NumInactive(), 15U);
+  EXPECT_EQ(breaks->NumInactive(), 1U);
+  EXPECT_EQ(f.engine().Find("DeaCardsPool")->transform().childCount(), 15);
+  EXPECT_EQ(f.engine().Find("SpadeBreakPool")->transform().childCount(), 1);
+}
+
+TEST_F(CardAnimationServiceTest, DealStartsOneAnimatorEveryTenFramesWithTheChosenBack) {
+  f.playerSettings->settings->CardBackTextureIndex = 3;
+  service->PlayDealCards(3);
+  ASSERT_EQ(deals->NumActive(), 3U);
+  std::vector<Engine::Core::Animator*> animators;
+  for (auto* group = &f.engine().Find("DeaCardsPool")->transform(); auto* child : {group->GetChild(14), group->GetChild(13), group->GetChild(12)}) {
+    auto* deal = child->sceneObject().GetComponent<Deal4CardsAnimator>();
+    EXPECT_EQ(child->position(), glm::vec3(0.0F));
+    EXPECT_EQ(child->GetChild(0)->sceneObject().GetComponent<Engine::Core::MeshRenderer>()->materials()[1].mainTexture,
+              f.cardsBase->CardBacks()[3]);
+    animators.push_back(deal->Animator.Get());
+  }
+  const auto playing = [&] {
+    int n = 0;
+    for (auto* a : animators) n += a->isPlaying() ? 1 : 0;
+    return n;
+  };
+  int frames = 0;
+  while (playing() == 0 && frames < 5) {
+    f.harness.StepFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(playing(), 1);
+  // Due at frames 0, 10 and 20 of the scheduler; a timer of 0 frames waits for the next one.
+  f.harness.StepFrames(8);
+  EXPECT_EQ(playing(), 1);
+  f.harness.StepFrames(1);
+  EXPECT_EQ(playing(), 2);
+  // A break now cancels the deal's pending start; the break goes back after its 80 frames.
+  service->PlaySpadeBreak();
+  EXPECT_EQ(breaks->NumActive(), 1U);
+  f.harness.StepFrames(79);
+  EXPECT_EQ(playing(), 2);
+  EXPECT_EQ(breaks->NumActive(), 1U);
+  f.harness.StepFrames(2);
+  EXPECT_EQ(breaks->NumActive(), 0U);
+  EXPECT_EQ(f.engine().Find("SpadeBreakPool")->transform().GetChild(0)->position(), Deal4CardsAnimator::Parked);
+
+  service->ClearDealCards();
+  EXPECT_EQ(deals->NumActive(), 0U);
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(CardAnimationServiceTest, NoDealTakesNothingButCancelsPendingStarts) {
+  service->PlayDealCards(2);
+  service->PlayDealCards(0);
+  f.harness.StepFrames(30);
+  EXPECT_EQ(deals->NumActive(), 2U);
+  service->ClearDealCards();
+  EXPECT_EQ(deals->NumInactive(), 15U);
+}
