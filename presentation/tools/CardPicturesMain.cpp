@@ -1,18 +1,21 @@
 // Paints the game's pictures into a folder at build time, by the names the data files list:
 //   card_pictures <pictures folder> <assets folder> <font folder>
-// and composes the contact sheet of every face, back and foreground for review:
+// and composes the contact sheet of every face, back and foreground for review, with a preview of
+// a dealt table on a tall phone (1080 by 2400, portrait) beside it as "TablePreview.png":
 //   card_pictures --contact-sheet <sheet.png> <pictures folder> <assets folder>
 
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "presentation/templates/TablePictures.h"
+#include "presentation/templates/TableTemplates.h"
 #include "presentation/tools/CardPictures.h"
 
 namespace {
@@ -130,6 +133,66 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
   Pictures::SavePng(canvas, sheet);
 }
 
+// A dealt table as a tall phone shows it in portrait, drawn from the table's layout: every
+// stack fanned, the last to 19 cards, two cards on a foundation, three on the upper deck and the
+// deck.
+void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path& assets) {
+  const Lists lists = ReadLists(assets);
+  const int width = 1080;
+  const int height = 2400;
+  const float unit = static_cast<float>(height) / (2.0F * TableLayout::PortraitCameraSize);
+  const float cardScale = 0.9F;  // a screen of aspect 0.45
+  const float fan = 0.6F;        // the settings' step down a stack
+  const int cw = static_cast<int>(cardScale * unit);
+  const int ch = static_cast<int>(cardScale * TableLayout::CardHeight * unit);
+  Image screen(width, height);
+  Pictures::Blit(screen, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), height, height),
+                 (width - height) / 2, 0);
+  std::map<std::string, Image> cache;
+  const auto picture = [&](const std::string& name, int w, int h) -> const Image& {
+    const std::string key = name + std::to_string(w);
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Pictures::Shrink(Pictures::LoadPng(Png(pictures, name)), w, h)).first;
+    return found->second;
+  };
+  const auto draw = [&](const std::string& name, float across, float down, float scale = 1.0F) {
+    const int w = static_cast<int>(static_cast<float>(cw) * scale);
+    const int h = static_cast<int>(static_cast<float>(ch) * scale);
+    Pictures::Blit(screen, picture(name, w, h), static_cast<int>(width / 2.0F + across * unit) - w / 2,
+                   static_cast<int>(height / 2.0F + down * unit) - h / 2);
+  };
+  const auto face = [&](int rank, int suit) {
+    for (const auto& f : lists.faces) {
+      if (static_cast<int>(f.rank) == rank && static_cast<int>(f.suit) == suit) return f.name;
+    }
+    throw std::runtime_error("No face for rank " + std::to_string(rank));
+  };
+  const std::string back = lists.backs.front();
+  const float place = 1.0F / 0.9F * 0.917F;  // the places' outline at their scale, as wide as a card
+  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, TableLayout::Column(false, i), TableLayout::TopRow, place);
+  draw(TablePictures::DeckOutline, TableLayout::Column(false, 6), TableLayout::TopRow, place);
+  draw(face(14, 0), TableLayout::Column(false, 0), TableLayout::TopRow);
+  draw(face(2, 0), TableLayout::Column(false, 0), TableLayout::TopRow);
+  const float waste = TableLayout::Column(false, 4);
+  draw(face(5, 1), waste, TableLayout::TopRow);
+  draw(face(9, 3), waste + TableLayout::UpperDeckFan, TableLayout::TopRow);
+  draw(face(12, 2), waste + 2.0F * TableLayout::UpperDeckFan, TableLayout::TopRow);
+  draw(back, TableLayout::Column(false, 6), TableLayout::TopRow);
+  for (int s = 0; s < TableLayout::Stacks; ++s) {
+    const float across = TableLayout::Column(false, s);
+    draw(TablePictures::StackOutline, across, TableLayout::StackRow, place);
+    for (int k = 0; k < s; ++k) draw(back, across, TableLayout::StackRow + fan * static_cast<float>(k));
+    // The last stack runs from the king down to the ace, red and black in turn.
+    const int open = s == TableLayout::Stacks - 1 ? 13 : 1;
+    for (int k = 0; k < open; ++k) {
+      const int rank = s == TableLayout::Stacks - 1 ? (k == 12 ? 14 : 13 - k) : 3 + s;
+      const int suit = s == TableLayout::Stacks - 1 ? (k % 2 == 0 ? 2 : 3) : s % 4;
+      draw(face(rank, suit), across, TableLayout::StackRow + fan * static_cast<float>(s + k));
+    }
+  }
+  Pictures::SavePng(screen, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,7 +200,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "--contact-sheet") {
       ContactSheet(args[1], args[2], args[3]);
-      std::cout << "Contact sheet written to " << args[1] << "\n";
+      const fs::path preview = fs::path(args[1]).parent_path() / "TablePreview.png";
+      TablePreview(preview, args[2], args[3]);
+      std::cout << "Contact sheet written to " << args[1] << ", table preview to " << preview.string() << "\n";
       return 0;
     }
     if (args.size() == 3) {

@@ -6,6 +6,7 @@
 #include "presentation/views/CameraView.h"
 #include "presentation/views/DeckView.h"
 #include "presentation/views/EntityLink.h"
+#include "presentation/views/LightEnabler.h"
 #include "presentation/views/CardView.h"
 #include "shell/InstantiateInjected.h"
 #include "tests/presentation/views/ViewFixture.h"
@@ -126,4 +127,16 @@ TEST_F(LinkableViewTest, PlacesAreSizedToTheScreensShape) {
     EXPECT_FLOAT_EQ(f.engine().Instantiate("Foundation").transform().localScale().x, c.place);
     EXPECT_FLOAT_EQ(f.engine().Instantiate("Stack").transform().localScale().x, c.place);
   }
+}
+
+TEST(LightEnabler, SwitchesItsRigOnWhenTheSceneStarts) {
+  TestSupport::EngineHarness harness;
+  auto& rig = harness.engine().CreateObject("Lights");
+  rig.SetActive(false);
+  auto& enabler = harness.engine().CreateObject("Enabler").AddComponent<Ecs::Views::LightEnabler>();
+  enabler.lightRoot = rig;
+  EXPECT_FALSE(rig.activeSelf());
+  harness.StepFrames(1);
+  EXPECT_TRUE(rig.activeSelf());
+  enabler.Dispose();
 }
