@@ -12,8 +12,10 @@ namespace Ecs::Views::Linkable::Impl {
 
 LinkableView::~LinkableView() { StopWatching(); }
 
-void LinkableView::Awake() {
-  // Read while the object exists: the view may outlive it.
+void LinkableView::Awake() { CacheIdentity(); }
+
+// Read while the object exists, since the view may outlive it; also at a link before waking.
+void LinkableView::CacheIdentity() {
   _engineInstanceId = sceneObject().GetInstanceID();
   _hash = static_cast<int>(std::hash<const void*>{}(&transform()));
 }
@@ -22,7 +24,7 @@ Engine::Core::Transform* LinkableView::Transform() const { return _destroyed ? n
 
 void LinkableView::Link(Engine::Ecs::Entity& entity, const Engine::Ecs::ContextInfo& context) {
   auto& game = dynamic_cast<GameEntity&>(entity);
-  if (_engineInstanceId == 0) Awake();
+  if (_engineInstanceId == 0) CacheIdentity();
   _entityDestroyed = false;
   _entity = &game;
   auto* link = sceneObject().GetComponent<EntityLink>();

@@ -52,6 +52,7 @@ class LinkableView : public Engine::Core::Behaviour, public ILinkable, public IL
   }
 
  private:
+  void CacheIdentity();
   void OnDestroyEntity(GameEntity& entity);
   [[nodiscard]] bool HasEntityLink(const Engine::Core::SceneObject& object) const;
   void Watch(GameEntity& entity);

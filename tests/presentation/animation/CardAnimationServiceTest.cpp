@@ -2,47 +2,31 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/di/PoolBinding.h"
 #include "presentation/animation/CardAnimationAnimationService.h"
+#include "presentation/animation/CardAnimationInstaller.h"
 #include "tests/presentation/views/ViewFixture.h"
 
 namespace {
 
 using Game::Services::CardAnimation::Animators::Deal4CardsAnimator;
 using Game::Services::CardAnimation::Animators::SpadeBreakAnimator;
-using Game::Services::CardAnimation::Impl::CardAnimationAnimationService;
 using PresentationSupport::ViewFixture;
 
-// The game scene's two pools, filled from the card set's templates under their named groups, and
-// the service over them with the scene's frame counts.
+// The game scene's card animations as its installer binds them.
 struct CardAnimationServiceTest : testing::Test {
   ViewFixture f;
   std::shared_ptr<Deal4CardsAnimator::Pool> deals;
   std::shared_ptr<SpadeBreakAnimator::Pool> breaks;
-  std::unique_ptr<CardAnimationAnimationService> service;
+  std::shared_ptr<Game::Services::CardAnimation::ICardAnimationService> service;
 
   CardAnimationServiceTest() {
-    auto& container = *f.container;
-    auto& engine = f.engine();
-    auto& dealGroup = engine.CreateObject("DeaCardsPool");
-    auto& breakGroup = engine.CreateObject("SpadeBreakPool");
-    Engine::Di::BindMemoryPool<Deal4CardsAnimator, Deal4CardsAnimator::Pool>(
-        container, 15, [&engine, &dealGroup, this](Engine::Di::DiContainer&) {
-          auto& object = engine.Instantiate(f.cardsBase->DealCardsPrefab(), glm::vec3(0.0F), glm::quat(1, 0, 0, 0),
-                                            &dealGroup.transform());
-          return std::static_pointer_cast<Deal4CardsAnimator>(object.GetComponent<Deal4CardsAnimator>()->shared_from_this());
-        });
-    Engine::Di::BindMemoryPool<SpadeBreakAnimator, SpadeBreakAnimator::Pool>(
-        container, 1, [&engine, &breakGroup, this](Engine::Di::DiContainer&) {
-          auto& object = engine.Instantiate(f.cardsBase->SpadeBreakPrefab(), glm::vec3(0.0F, 2.0F, 0.0F),
-                                            glm::quat(1, 0, 0, 0), &breakGroup.transform());
-          return std::static_pointer_cast<SpadeBreakAnimator>(object.GetComponent<SpadeBreakAnimator>()->shared_from_this());
-        });
-    deals = container.Resolve<Deal4CardsAnimator::Pool>();
-    breaks = container.Resolve<SpadeBreakAnimator::Pool>();
-    service = std::make_unique<CardAnimationAnimationService>(10, 80, f.cardsBase, f.playerSettings, deals, breaks);
+    Game::Services::CardAnimation::CardAnimationInstaller::Install(*f.container, f.engine());
+    f.container->ResolveNonLazy();
+    deals = f.container->Resolve<Deal4CardsAnimator::Pool>();
+    breaks = f.container->Resolve<SpadeBreakAnimator::Pool>();
+    service = f.container->Resolve<Game::Services::CardAnimation::ICardAnimationService>();
   }
-  ~CardAnimationServiceTest() override { service->Dispose(); }
+  ~CardAnimationServiceTest() override { f.container->Resolve<Engine::Rx::IDisposable>()->Dispose(); }
 };
 
 }  // namespace
