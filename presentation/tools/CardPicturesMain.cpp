@@ -1,9 +1,10 @@
 // Paints the game's pictures into a folder at build time, by the names the data files list:
 //   card_pictures <pictures folder> <assets folder> <font folder>
-// and composes the contact sheet of every face, back and foreground for review, with a preview of
-// a dealt table on a tall phone (1080 by 2400, portrait) beside it as "TablePreview.png":
+// and composes the contact sheet of every face, back and foreground for review, with previews of a
+// dealt table on a tall phone beside it ("TablePreview.png", "TablePreviewLandscape.png"):
 //   card_pictures --contact-sheet <sheet.png> <pictures folder> <assets folder>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -133,21 +134,25 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
   Pictures::SavePng(canvas, sheet);
 }
 
-// A dealt table as a tall phone shows it in portrait, drawn from the table's layout: every
-// stack fanned, the last to 19 cards, two cards on a foundation, three on the upper deck and the
-// deck.
-void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path& assets) {
+// A dealt table as a phone shows it, drawn from the table's layout: every stack fanned, the last
+// to 19 cards, two cards on a foundation, three on the upper deck, the deck, and the hint's glow
+// behind one card. Portrait on a tall phone (1080 by 2400), or landscape on the same phone turned.
+void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path& assets, bool landscape) {
   const Lists lists = ReadLists(assets);
-  const int width = 1080;
-  const int height = 2400;
-  const float unit = static_cast<float>(height) / (2.0F * TableLayout::PortraitCameraSize);
-  const float cardScale = 0.9F;  // a screen of aspect 0.45
-  const float fan = 0.6F;        // the settings' step down a stack
+  const int width = landscape ? 2400 : 1080;
+  const int height = landscape ? 1080 : 2400;
+  const float cameraSize = landscape ? TableLayout::LandscapeCameraSize : TableLayout::PortraitCameraSize;
+  // The landscape camera sits one unit up the screen from the table's centre (the settings).
+  const float cameraDown = landscape ? -1.0F : 0.0F;
+  const float unit = static_cast<float>(height) / (2.0F * cameraSize);
+  const float cardScale = landscape ? 1.1F : 0.9F;  // the card views' scale for the screen's shape
+  const float fan = 0.6F;                           // the settings' step down a stack
   const int cw = static_cast<int>(cardScale * unit);
   const int ch = static_cast<int>(cardScale * TableLayout::CardHeight * unit);
   Image screen(width, height);
-  Pictures::Blit(screen, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), height, height),
-                 (width - height) / 2, 0);
+  const int side = std::max(width, height);
+  Pictures::Blit(screen, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), side, side),
+                 (width - side) / 2, (height - side) / 2);
   std::map<std::string, Image> cache;
   const auto picture = [&](const std::string& name, int w, int h) -> const Image& {
     const std::string key = name + std::to_string(w);
@@ -155,11 +160,13 @@ void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path
     if (found == cache.end()) found = cache.emplace(key, Pictures::Shrink(Pictures::LoadPng(Png(pictures, name)), w, h)).first;
     return found->second;
   };
+  const auto at = [&](const Image& image, float across, float down) {
+    Pictures::Blit(screen, image, static_cast<int>(width / 2.0F + across * unit) - image.width / 2,
+                   static_cast<int>(height / 2.0F + (down - cameraDown) * unit) - image.height / 2);
+  };
   const auto draw = [&](const std::string& name, float across, float down, float scale = 1.0F) {
-    const int w = static_cast<int>(static_cast<float>(cw) * scale);
-    const int h = static_cast<int>(static_cast<float>(ch) * scale);
-    Pictures::Blit(screen, picture(name, w, h), static_cast<int>(width / 2.0F + across * unit) - w / 2,
-                   static_cast<int>(height / 2.0F + down * unit) - h / 2);
+    at(picture(name, static_cast<int>(static_cast<float>(cw) * scale), static_cast<int>(static_cast<float>(ch) * scale)),
+       across, down);
   };
   const auto face = [&](int rank, int suit) {
     for (const auto& f : lists.faces) {
@@ -167,27 +174,41 @@ void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path
     }
     throw std::runtime_error("No face for rank " + std::to_string(rank));
   };
+  const auto column = [&](int i) { return TableLayout::Column(landscape, i); };
   const std::string back = lists.backs.front();
-  const float place = 1.0F / 0.9F * 0.917F;  // the places' outline at their scale, as wide as a card
-  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, TableLayout::Column(false, i), TableLayout::TopRow, place);
-  draw(TablePictures::DeckOutline, TableLayout::Column(false, 6), TableLayout::TopRow, place);
-  draw(face(14, 0), TableLayout::Column(false, 0), TableLayout::TopRow);
-  draw(face(2, 0), TableLayout::Column(false, 0), TableLayout::TopRow);
-  const float waste = TableLayout::Column(false, 4);
+  // The places' outlines at their views' scale come out as wide as a card.
+  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, column(i), TableLayout::TopRow);
+  draw(TablePictures::DeckOutline, column(6), TableLayout::TopRow);
+  draw(face(14, 0), column(0), TableLayout::TopRow);
+  draw(face(2, 0), column(0), TableLayout::TopRow);
+  const float waste = column(4);
   draw(face(5, 1), waste, TableLayout::TopRow);
   draw(face(9, 3), waste + TableLayout::UpperDeckFan, TableLayout::TopRow);
   draw(face(12, 2), waste + 2.0F * TableLayout::UpperDeckFan, TableLayout::TopRow);
-  draw(back, TableLayout::Column(false, 6), TableLayout::TopRow);
+  draw(back, column(6), TableLayout::TopRow);
   for (int s = 0; s < TableLayout::Stacks; ++s) {
-    const float across = TableLayout::Column(false, s);
-    draw(TablePictures::StackOutline, across, TableLayout::StackRow, place);
+    const float across = column(s);
+    draw(TablePictures::StackOutline, across, TableLayout::StackRow);
     for (int k = 0; k < s; ++k) draw(back, across, TableLayout::StackRow + fan * static_cast<float>(k));
     // The last stack runs from the king down to the ace, red and black in turn.
-    const int open = s == TableLayout::Stacks - 1 ? 13 : 1;
+    const bool last = s == TableLayout::Stacks - 1;
+    const int open = last ? 13 : 1;
     for (int k = 0; k < open; ++k) {
-      const int rank = s == TableLayout::Stacks - 1 ? (k == 12 ? 14 : 13 - k) : 3 + s;
-      const int suit = s == TableLayout::Stacks - 1 ? (k % 2 == 0 ? 2 : 3) : s % 4;
-      draw(face(rank, suit), across, TableLayout::StackRow + fan * static_cast<float>(s + k));
+      const int rank = last ? (k == 12 ? 14 : 13 - k) : 3 + s;
+      const int suit = last ? (k % 2 == 0 ? 2 : 3) : s % 4;
+      const float down = TableLayout::StackRow + fan * static_cast<float>(s + k);
+      if (s == 2 && k == 0) {
+        // The hint's glow, tinted and faded as the card template's sprite is at rest.
+        Image glow = Pictures::Shrink(Pictures::LoadPng(Png(pictures, TablePictures::Glow)), cw * 5 / 4,
+                                      cw * 5 / 4 * TablePictures::GlowHeight / TablePictures::GlowWidth);
+        for (std::size_t i = 0; i < glow.rgba.size(); i += 4) {
+          glow.rgba[i + 2] = static_cast<std::uint8_t>(glow.rgba[i + 2] * 0.35F);
+          glow.rgba[i + 1] = static_cast<std::uint8_t>(glow.rgba[i + 1] * 0.86F);
+          glow.rgba[i + 3] = static_cast<std::uint8_t>(glow.rgba[i + 3] * 0.45F);
+        }
+        at(glow, across, down);
+      }
+      draw(face(rank, suit), across, down);
     }
   }
   Pictures::SavePng(screen, file);
@@ -200,9 +221,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 4 && args[0] == "--contact-sheet") {
       ContactSheet(args[1], args[2], args[3]);
-      const fs::path preview = fs::path(args[1]).parent_path() / "TablePreview.png";
-      TablePreview(preview, args[2], args[3]);
-      std::cout << "Contact sheet written to " << args[1] << ", table preview to " << preview.string() << "\n";
+      const fs::path folder = fs::path(args[1]).parent_path();
+      TablePreview(folder / "TablePreview.png", args[2], args[3], false);
+      TablePreview(folder / "TablePreviewLandscape.png", args[2], args[3], true);
+      std::cout << "Contact sheet written to " << args[1] << ", table previews beside it\n";
       return 0;
     }
     if (args.size() == 3) {
