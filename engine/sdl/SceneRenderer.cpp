@@ -18,9 +18,21 @@ namespace {
 
 using Core::Vector3;
 
-constexpr std::array<SDL_FPoint, 4> FrontCoords = {SDL_FPoint{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
-// Seen from behind, the picture is mirrored back so a back reads the right way round.
-constexpr std::array<SDL_FPoint, 4> BackCoords = {SDL_FPoint{1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}};
+constexpr std::array<SDL_FPoint, 4> Upright = {SDL_FPoint{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
+constexpr std::array<SDL_FPoint, 4> Mirrored = {SDL_FPoint{1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}};
+
+// The picture's coordinates for the quad as it lands on the screen. The picture's top is always at
+// the quad's local +y; its right is at local +x when the quad is seen so that x and y keep their
+// turn on the screen, and at local -x when they are seen the other way round (from the other side),
+// so no picture is ever shown mirrored, while a turn of the quad still turns its picture.
+const std::array<SDL_FPoint, 4>& CoordsFor(const std::array<SDL_FPoint, 4>& corners) {
+    const float ax = corners[1].x - corners[0].x;
+    const float ay = corners[1].y - corners[0].y;
+    const float bx = corners[3].x - corners[0].x;
+    const float by = corners[3].y - corners[0].y;
+    // On SDL's screen y grows downwards: local x to the right with local y up is a negative turn.
+    return ax * by - ay * bx <= 0.0f ? Upright : Mirrored;
+}
 
 float Distance(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -46,9 +58,9 @@ bool Project(const Core::Transform& transform, const Core::Camera& camera, float
     return true;
 }
 
-// Whether the side the object's local -z points to is the one the camera sees.
+// Whether the side the object's local +z points to is the one the camera sees.
 bool FrontFacesCamera(const Core::Transform& transform, const Core::Camera& camera) {
-    const Vector3 frontNormal = -transform.forward();
+    const Vector3 frontNormal = transform.forward();
     const Core::Transform& eye = camera.sceneObject().transform();
     if (camera.orthographic()) return glm::dot(frontNormal, eye.forward()) < 0.0f;
     return glm::dot(frontNormal, eye.position() - transform.position()) > 0.0f;
@@ -79,7 +91,7 @@ std::vector<SceneQuad> SceneRenderer::Collect(const Core::World& world, const Co
                     const Core::Material& material = mesh->materials()[materialIndex];
                     quad.texture = material.mainTexture ? material.mainTexture->name() : std::string();
                     quad.color = material.color;
-                    quad.texCoords = front ? FrontCoords : BackCoords;
+                    quad.texCoords = CoordsFor(quad.corners);
                     quad.sortingOrder = mesh->sortingOrder();
                     quad.sequence = sequence;
                     quads.push_back(std::move(quad));
@@ -89,10 +101,9 @@ std::vector<SceneQuad> SceneRenderer::Collect(const Core::World& world, const Co
         if (const auto* sprite = object->GetComponent<Core::SpriteRenderer>(); sprite != nullptr && sprite->enabled() && sprite->sprite()) {
             SceneQuad quad;
             if (Project(transform, camera, sprite->sprite()->width(), sprite->sprite()->height(), viewportHeight, quad)) {
-                const bool front = FrontFacesCamera(transform, camera);
                 quad.texture = sprite->sprite()->texture() ? sprite->sprite()->texture()->name() : std::string();
                 quad.color = sprite->color();
-                quad.texCoords = front ? FrontCoords : BackCoords;
+                quad.texCoords = CoordsFor(quad.corners);
                 quad.sortingOrder = sprite->sortingOrder();
                 quad.sequence = sequence;
                 quads.push_back(std::move(quad));

@@ -96,7 +96,7 @@ struct Table {
     void Quad(const std::string& name, const Vector3& at, const std::string& face, const std::string& back, Vector2 size, bool up = true) {
         SceneObject& object = harness.engine().CreateObject(name);
         object.transform().position(at);
-        object.transform().localEulerAngles(Vector3(up ? 90.0f : 270.0f, 0, 0));
+        object.transform().localEulerAngles(Vector3(up ? 270.0f : 90.0f, 0, 0));
         auto& mesh = object.AddComponent<MeshRenderer>();
         mesh.size(size);
         mesh.materials() = {Material{"face", std::make_shared<Texture>(face, 256, 358), {}},
