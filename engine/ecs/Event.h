@@ -64,7 +64,20 @@ class Event {
     return pending_.empty();
   }
 
+  // Inline so that an event nobody listens to costs one test. Outside a dispatch an empty list
+  // has nothing pending or dropped to settle, so returning at once skips nothing.
   void operator()(Args... args) {
+    if (entries_.empty()) return;
+    Dispatch(args...);
+  }
+
+ private:
+  struct Entry {
+    SubscriptionId id;  // 0 once dropped
+    Handler handler;
+  };
+
+  void Dispatch(Args... args) {
     FirstException errors;
     ++depth_;
     const std::size_t count = entries_.size();
@@ -74,12 +87,6 @@ class Event {
     if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
     errors.Rethrow();
   }
-
- private:
-  struct Entry {
-    SubscriptionId id;  // 0 once dropped
-    Handler handler;
-  };
 
   void Drop(Entry& entry) {
     entry.id = 0;
