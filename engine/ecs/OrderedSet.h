@@ -36,7 +36,9 @@ concept DenselyNumbered = std::is_pointer_v<T> && requires(T value) {
 // through a copy of its members (Group::GetEntities) while walking it.
 template <class T, class Hash = std::hash<T>, class Eq = std::equal_to<T>>
 class OrderedSet {
-  static constexpr bool Dense = DenselyNumbered<T>;
+  // A set given its own hash or equality keeps to them.
+  static constexpr bool Dense =
+      DenselyNumbered<T> && std::is_same_v<Hash, std::hash<T>> && std::is_same_v<Eq, std::equal_to<T>>;
   struct HashedSlot {
     T value{};
     std::size_t hash = 0;
