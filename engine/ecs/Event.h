@@ -78,14 +78,32 @@ class Event {
   };
 
   void Dispatch(Args... args) {
+    if (entries_.size() == 1) {
+      // One handler: its own exception is the first one, so it may simply pass through.
+      Entry& only = entries_.front();
+      if (only.id == 0) return;
+      ++depth_;
+      try {
+        only.handler(args...);
+      } catch (...) {
+        Unwind();
+        throw;
+      }
+      Unwind();
+      return;
+    }
     FirstException errors;
     ++depth_;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (entries_[i].id != 0) errors.Run([&] { entries_[i].handler(args...); });
     }
-    if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
+    Unwind();
     errors.Rethrow();
+  }
+
+  void Unwind() {
+    if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
   }
 
   void Drop(Entry& entry) {
