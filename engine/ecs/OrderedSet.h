@@ -62,7 +62,7 @@ class OrderedSet {
     using reference = const T&;
 
     Iterator() = default;
-    Iterator(const Slot* at, const Slot* end) : at_(at), end_(end) { Skip(); }
+    explicit Iterator(const Slot* at) : at_(at) { Skip(); }
 
     reference operator*() const { return at_->value; }
     pointer operator->() const { return &at_->value; }
@@ -79,11 +79,11 @@ class OrderedSet {
     friend bool operator==(const Iterator& a, const Iterator& b) { return a.at_ == b.at_; }
 
    private:
+    // The slot after the last place is marked used (see Walk), so it stops the skip by itself.
     void Skip() {
-      while (at_ != end_ && !at_->used) ++at_;
+      while (!at_->used) ++at_;
     }
     const Slot* at_ = nullptr;
-    const Slot* end_ = nullptr;
   };
 
   OrderedSet() = default;
@@ -154,9 +154,8 @@ class OrderedSet {
       slot = Slot{};
     }
     for (std::int32_t& bucket : buckets_) bucket = -1;
-    lastIndex_ = 0;
     count_ = 0;
-    freeList_ = -1;
+    if (!slots_.empty()) StartOver();
   }
 
   // Fills the caller's list with the members, in walking order.
@@ -171,11 +170,8 @@ class OrderedSet {
     return *begin();
   }
 
-  [[nodiscard]] Iterator begin() const { return Iterator(slots_.data(), slots_.data() + lastIndex_); }
-  [[nodiscard]] Iterator end() const {
-    const Slot* last = slots_.data() + lastIndex_;
-    return Iterator(last, last);
-  }
+  [[nodiscard]] Iterator begin() const { return Iterator(Walk()); }
+  [[nodiscard]] Iterator end() const { return Iterator(Walk() + lastIndex_); }
 
  private:
   // The next place: the one freed most recently, else the next never used.
@@ -185,8 +181,9 @@ class OrderedSet {
       place = freeList_;
       freeList_ = slots_[static_cast<std::size_t>(place)].next;
     } else {
-      if (static_cast<std::size_t>(lastIndex_) == slots_.size()) Grow();
+      if (static_cast<std::size_t>(lastIndex_) + 1 >= slots_.size()) Grow();
       place = lastIndex_++;
+      slots_[static_cast<std::size_t>(lastIndex_)].used = true;  // the new end marker
     }
     Slot& slot = slots_[static_cast<std::size_t>(place)];
     slot.value = value;
@@ -201,10 +198,26 @@ class OrderedSet {
     slot.used = false;
     slot.next = freeList_;
     freeList_ = place;
-    if (--count_ == 0) {
-      lastIndex_ = 0;
-      freeList_ = -1;
-    }
+    if (--count_ == 0) StartOver();
+  }
+
+  // An empty set starts again from its first place, which becomes the end marker.
+  void StartOver() noexcept {
+    slots_[static_cast<std::size_t>(lastIndex_)].used = false;
+    slots_[0].used = true;
+    lastIndex_ = 0;
+    freeList_ = -1;
+  }
+
+  // The slots as walked: the slot at lastIndex_ is always marked used and ends every walk, so a
+  // walk tests one flag per slot. A set that never held anything walks a shared marker.
+  [[nodiscard]] const Slot* Walk() const noexcept {
+    static const Slot marker = [] {
+      Slot slot;
+      slot.used = true;
+      return slot;
+    }();
+    return slots_.empty() ? &marker : slots_.data();
   }
 
   // Dense sets: where a member's place is noted (-1 when it is not one); null for a number the
@@ -240,7 +253,8 @@ class OrderedSet {
     return -1;
   }
 
-  // Called only when every place is in use, so there is no free list to keep.
+  // Called only when every place is in use, so there is no free list to keep; the end marker is
+  // set again by the caller.
   void Grow() {
     const std::size_t capacity = slots_.empty() ? 4 : slots_.size() * 2;
     slots_.resize(capacity);
