@@ -102,9 +102,8 @@ class OrderedSet {
   // Adds the value unless present; true when it was added.
   bool Add(const T& value) {
     if constexpr (Dense) {
-      std::int32_t& known = KeepPlaceOf(value);
-      if (known >= 0) return false;
-      known = TakePlace(value);
+      if (PlaceOf(value) >= 0) return false;  // the common case for collectors, kept small
+      AddNew(value);
     } else {
       const std::size_t hash = hash_(value);
       if (Find(value, hash) >= 0) return false;
@@ -174,6 +173,13 @@ class OrderedSet {
   [[nodiscard]] Iterator end() const { return Iterator(Walk() + lastIndex_); }
 
  private:
+  // Dense sets: notes the place of a value known not to be a member. Out of line, so that the
+  // membership test in front of it stays small enough to inline.
+  [[gnu::noinline]] void AddNew(const T& value) {
+    std::int32_t& known = KeepPlaceOf(value);
+    known = TakePlace(value);
+  }
+
   // The next place: the one freed most recently, else the next never used.
   std::int32_t TakePlace(const T& value) {
     std::int32_t place;
