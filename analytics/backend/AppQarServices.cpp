@@ -184,9 +184,13 @@ void RemoteConfigQarService::HandleAnswer(const QarResponse& response) {
                        error.what());
             return;
         }
-        _configDao->RemoveAll();
-        (void)_configDao->Save(ConfigEntity(_configDao->GenerateNewId(), *response.Data));
         configs_ = std::move(parsed);
+        try {
+            _configDao->RemoveAll();
+            (void)_configDao->Save(ConfigEntity(_configDao->GenerateNewId(), *response.Data));
+        } catch (const StoreError& error) {
+            Log::Error(std::string("[RemoteConfigQarService] Can't keep the remote configuration: ") + error.what());
+        }
         return;
     }
     const auto stored = _configDao->LoadAll();

@@ -23,7 +23,12 @@ bool IsEmpty(const std::optional<std::string>& key) { return !key || key->empty(
 
 void EventNumberInSameSessionHelper::IncreaseNumberInSameSession(QarEventModel& event) {
     std::lock_guard lock(mutex_);
-    AddNumberInSameSessionToEvent(event, IncrementEventNumberInSameSessionAndSaveOrUpdate(event.Key));
+    try {
+        AddNumberInSameSessionToEvent(event, IncrementEventNumberInSameSessionAndSaveOrUpdate(event.Key));
+    } catch (const StoreError& error) {
+        // A closed store (after quit) numbers nothing; the event goes out without its number.
+        Log::Error(std::string("[EventNumberInSameSessionHelper] Can't number the event: ") + error.what());
+    }
 }
 
 std::int32_t EventNumberInSameSessionHelper::IncrementEventNumberInSameSessionAndSaveOrUpdate(const std::string& eventKey) {
