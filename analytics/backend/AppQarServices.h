@@ -2,6 +2,7 @@
 
 #include "analytics/backend/IQarServices.h"
 #include "analytics/backend/IQarUtils.h"
+#include "analytics/backend/QarServiceSet.h"
 #include "analytics/backend/QarWorkers.h"
 #include "analytics/backend/RequestQarHelper.h"
 #include "analytics/backend/SessionQarService.h"
@@ -147,20 +148,10 @@ private:
 };
 
 // Country, city, location and address as the app gives them; no request carries them.
-class OptionalParametersQarService final : public IOptionalParametersQarService {
+class OptionalParametersQarService final : public OptionalParametersStore {
 public:
-    [[nodiscard]] std::optional<std::string> CountryCode() const override { return countryCode_; }
-    [[nodiscard]] std::optional<std::string> City() const override { return city_; }
-    [[nodiscard]] std::optional<std::string> Location() const override { return location_; }
-    [[nodiscard]] std::optional<std::string> IPAddress() const override { return ipAddress_; }
-    void SetCountryCode(const std::string& country_code) override { countryCode_ = country_code; }
-    void SetCity(const std::string& city) override { city_ = city; }
     void SetLocation(double latitude, double longitude) override;
-    void SetIPAddress(const std::string& ip_address) override { ipAddress_ = ip_address; }
     void DisableLocation() override { location_ = std::string(); }
-
-private:
-    std::optional<std::string> countryCode_, city_, location_, ipAddress_;
 };
 
 }  // namespace Analytics::Backend

@@ -43,8 +43,8 @@ struct QarAnalytics::MainDispatch {
 
 // What the URL builder reads back; filled once at start, before any request.
 struct QarAnalytics::Sources {
-    std::weak_ptr<InitializationQarService> initialization;
-    std::weak_ptr<DeviceIdQarService> device;
+    std::weak_ptr<IInitializationQarService> initialization;
+    std::weak_ptr<IDeviceIdQarService> device;
     std::weak_ptr<SessionQarService> session;
 };
 
@@ -161,13 +161,14 @@ void QarAnalytics::Init(std::shared_ptr<RequestRepository> requestRepo, std::sha
                            facts.PlatformName, options_.Settings.PublicAddressUrl});
     crushReports_ = std::make_shared<CrushReportsQarService>(Config, qarUtils, requestQarHelper_,
                                                              QarExceptionDetailModel::FromPlatform(facts), facts.DeviceModel);
-    events_ = std::make_shared<EventQarService>(Config, requestQarHelper_, std::move(viewEventRepo), std::move(nonViewEventRepo),
-                                                eventNumberInSameSessionHelper, qarUtils, firstLaunch, facts);
-    device_ = std::make_shared<DeviceIdQarService>(_sessions, events_, qarUtils, preferences);
+    auto events = std::make_shared<EventQarService>(Config, requestQarHelper_, std::move(viewEventRepo), std::move(nonViewEventRepo),
+                                                    eventNumberInSameSessionHelper, qarUtils, firstLaunch, facts);
+    events_ = events;
+    device_ = std::make_shared<DeviceIdQarService>(_sessions, events, qarUtils, preferences);
     remoteConfigs_ = std::make_shared<RemoteConfigQarService>(requestQarHelper_, qarUtils, std::move(configDao));
-    starRating_ = std::make_shared<StarRatingQarService>(events_);
+    starRating_ = std::make_shared<StarRatingQarService>(events);
     userDetails_ = std::make_shared<UserDetailsQarService>(requestQarHelper_, qarUtils);
-    views_ = std::make_shared<ViewQarService>(events_, options_.Clock, facts.EnginePlatform);
+    views_ = std::make_shared<ViewQarService>(events, options_.Clock, facts.EnginePlatform);
     purchases_ = std::make_shared<PurchaseQarService>(qarUtils, requestQarHelper_, facts.AppVersion, facts.PlatformName);
     balance_ = std::make_shared<BalanceQarService>(qarUtils, requestQarHelper_, options_.Clock, facts.AppVersion, facts.PlatformName);
     thirdParty_ = std::make_shared<ThirdPartyIdQarService>(qarUtils, requestQarHelper_);

@@ -7,6 +7,7 @@
 #include "analytics/backend/InputObserver.h"
 #include "analytics/backend/PlatformInfo.h"
 #include "analytics/backend/QarClientSettings.h"
+#include "analytics/backend/QarServiceSet.h"
 #include "analytics/backend/QarWorkers.h"
 #include "analytics/backend/SessionQarService.h"
 
@@ -43,7 +44,7 @@ struct QarAnalyticsOptions {
 // flight (within QuitDrainLimit, running the main-thread queue meanwhile), then closes the store.
 // Calls after that fail cleanly: requests complete as network errors, the closed store refuses
 // and logs. Only one client runs in a process: a second one logs and disables itself.
-class QarAnalytics final : public Engine::Core::Behaviour, public IQarAnalytics {
+class QarAnalytics final : public Engine::Core::Behaviour, public QarServiceSet {
 public:
     static constexpr std::int64_t DbNumber = 4;
 
@@ -54,18 +55,6 @@ public:
     // The client that started last and still runs; null when none does.
     [[nodiscard]] static QarAnalytics* Instance() noexcept;
 
-    [[nodiscard]] std::shared_ptr<ICrushReportsQarService> CrushReports() const override { return crushReports_; }
-    [[nodiscard]] std::shared_ptr<IDeviceIdQarService> Device() const override { return device_; }
-    [[nodiscard]] std::shared_ptr<IEventQarService> Events() const override { return events_; }
-    [[nodiscard]] std::shared_ptr<IInitializationQarService> Initialization() const override { return initialization_; }
-    [[nodiscard]] std::shared_ptr<IOptionalParametersQarService> OptionalParameters() const override { return optionalParameters_; }
-    [[nodiscard]] std::shared_ptr<IRemoteConfigQarService> RemoteConfigs() const override { return remoteConfigs_; }
-    [[nodiscard]] std::shared_ptr<IStarRatingQarService> StarRating() const override { return starRating_; }
-    [[nodiscard]] std::shared_ptr<IUserDetailsQarService> UserDetails() const override { return userDetails_; }
-    [[nodiscard]] std::shared_ptr<IViewQarService> Views() const override { return views_; }
-    [[nodiscard]] std::shared_ptr<IPurchaseQarService> Purchases() const override { return purchases_; }
-    [[nodiscard]] std::shared_ptr<IBalanceQarService> Balance() const override { return balance_; }
-    [[nodiscard]] std::shared_ptr<IThirdPartyIdQarService> ThirdParty() const override { return thirdParty_; }
     // Every recorded view event, then every other one; a report that gets no answer is queued.
     void ReportAll() override;
 
@@ -114,18 +103,6 @@ private:
     std::shared_ptr<QarWorkers> workers_;
     std::shared_ptr<RequestQarHelper> requestQarHelper_;
     std::shared_ptr<SessionQarService> _sessions;
-    std::shared_ptr<CrushReportsQarService> crushReports_;
-    std::shared_ptr<DeviceIdQarService> device_;
-    std::shared_ptr<EventQarService> events_;
-    std::shared_ptr<InitializationQarService> initialization_;
-    std::shared_ptr<OptionalParametersQarService> optionalParameters_;
-    std::shared_ptr<RemoteConfigQarService> remoteConfigs_;
-    std::shared_ptr<StarRatingQarService> starRating_;
-    std::shared_ptr<UserDetailsQarService> userDetails_;
-    std::shared_ptr<ViewQarService> views_;
-    std::shared_ptr<PurchaseQarService> purchases_;
-    std::shared_ptr<BalanceQarService> balance_;
-    std::shared_ptr<ThirdPartyIdQarService> thirdParty_;
     std::unique_ptr<IInputObserver> _inputObserver;
     std::optional<std::string> _androidId;
     Engine::Rx::DisposablePtr _logSubscription;
