@@ -41,7 +41,8 @@ struct QarAnalyticsOptions {
 // builds everything and lets the first session begin; every frame it tells the session about
 // touches; it turns error log messages into crash reports; when the app is paused or loses focus
 // it reports the recorded events; at quit it reports them, ends the session, drains the work in
-// flight (within QuitDrainLimit, running the main-thread queue meanwhile), then closes the store.
+// flight (within QuitDrainLimit, running the main-thread queue meanwhile), abandons what is left
+// (a queued kind of request then goes on the offline queue for the next run), then closes the store.
 // Calls after that fail cleanly: requests complete as network errors, the closed store refuses
 // and logs. Only one client runs in a process: a second one logs and disables itself.
 class QarAnalytics final : public Engine::Core::Behaviour, public QarServiceSet {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -39,6 +40,7 @@ public:
         options.Settings.TotalTimeout = 3000ms;
         options.Platform = std::make_shared<FixedPlatformInfo>();
         options.Clock = clock;
+        options.QuitDrainLimit = drainLimit;
         client = &harness.engine().CreateObject("QarAnalytics").AddComponent<QarAnalytics>(config_, options);
         harness.StepFrames(1);
         Settle();
@@ -83,6 +85,7 @@ public:
     std::shared_ptr<ManualQarClock> clock = std::make_shared<ManualQarClock>();
     std::unique_ptr<Server::AnalyticsBackendServer> server;
     QarAnalytics* client = nullptr;
+    std::chrono::milliseconds drainLimit{2000};
 
 private:
     QarConfigModel config_;
@@ -211,6 +214,22 @@ TEST(QarAnalytics, QuitReportsEndsDrainsTheWorkInFlightAndClosesTheStore) {
     EXPECT_TRUE(game.harness.log().Contains(LogType::Error, "[Dao]"));
 }
 
+TEST(QarAnalytics, AnEndStillUnansweredAtTheDrainLimitIsQueuedForTheNextRun) {
+    ClientGame game(Automatic(60));
+    game.drainLimit = 100ms;
+    game.Launch();
+    game.server->Script("sessions/end", {200, "{}", "application/json", 10'000ms});
+    game.harness.engine().Quit();
+    EXPECT_TRUE(game.harness.log().Contains(LogType::Warning, "given up"));
+    auto db = QarDocDbHelper::BuildDatabase(game.harness.dataPath(), static_cast<int>(QarAnalytics::DbNumber));
+    db->Open();
+    RequestRepository requests(std::make_shared<Dao<RequestEntity>>(db, EntityType::Requests));
+    requests.Initialize();
+    ASSERT_EQ(requests.Count(), 1u);
+    EXPECT_NE(requests.Models.front()->RequestUrl.find("sessions/end"), std::string::npos);
+    db->Close();
+}
+
 TEST(QarAnalytics, ManualSessionsQuitWithoutReportOrEnd) {
     QarConfigModel config = Automatic(60);
     config.EnableManualSessionHandling = true;
@@ -265,6 +284,32 @@ TEST(QarAnalytics, AnEmptyServerUrlStopsTheStartWithServicesButNoSession) {
     EXPECT_FALSE(client.Sessions()->IsSessionInitiated());
     EXPECT_EQ(client.Device()->DeviceId(), std::nullopt);
     harness.engine().Quit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QarAnalytics, QuittingBeforeTheStartDoesNothing) {
+    TestSupport::EngineHarness harness;
+    auto& client = harness.engine().CreateObject("QarAnalytics").AddComponent<Analytics::Backend::QarAnalytics>(Analytics::Backend::QarConfigModel{});
+    harness.engine().Quit();
+    EXPECT_EQ(client.Sessions(), nullptr);
+    EXPECT_EQ(Analytics::Backend::QarAnalytics::Instance(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(harness.dataPath() / "qar-4.db"));
+}
+
+TEST(UserUidHelper, ZeroIsAUid) {
+    Engine::Core::PreferenceStore preferences;
+    Analytics::Backend::UserUidHelper helper(preferences);
+    EXPECT_EQ(helper.GetUserUid(), std::nullopt);
+    helper.SaveUserUid(0);
+    EXPECT_EQ(preferences.GetString("QarAnalytics.UserUid"), "0");
+    EXPECT_EQ(helper.GetUserUid(), 0);
+    preferences.SetString("QarAnalytics.UserUid", "-9223372036854775808");
+    EXPECT_EQ(helper.GetUserUid(), INT64_MIN);
+    preferences.SetString("QarAnalytics.UserUid", "9223372036854775808");
+    EXPECT_EQ(helper.GetUserUid(), std::nullopt) << "out of range counts as absent";
 }
 
 }  // namespace
