@@ -12,6 +12,14 @@ if(SOLITAIRE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(SOLITAIRE_TSAN)
+  if(SOLITAIRE_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer cannot share one build")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # solitaire_library(name [SOURCES ...] [DEPS ...])
 # A library without sources becomes an INTERFACE (header-only) target.
 function(solitaire_library name)

@@ -1,13 +1,18 @@
 // Saving and loading a full table and one undo snapshot: the game autosaves every two seconds and
-// snapshots after every move, so both must stay far below a frame (33 ms at 30 fps).
+// snapshots after every move, so both must stay far below a frame (33 ms at 30 fps). The saves a
+// player can't afford to lose (leaving the app, a win) also wait for the device; those are timed
+// in wall-clock time, as the player waits for them.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "shell/save/SaveGameJson.h"
 #include "shell/save/SaveGameService.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -31,14 +36,11 @@ std::vector<Shell::CardSaveValues> FullTable() {
     return cards;
 }
 
-std::filesystem::path Folder() {
-    auto folder = std::filesystem::temp_directory_path() / "shell_bench";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void SaveCards(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    // Each benchmark writes into a fresh folder of its own, removed afterwards, so that runs side
+    // by side neither share files nor leave any behind.
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
     for (auto _ : state) service.SaveCards(table);
@@ -58,21 +60,86 @@ void ReadCardsText(benchmark::State& state) {
 }
 BENCHMARK(ReadCardsText)->Unit(benchmark::kMicrosecond);
 
+// What the next start does: a fresh service reads the saved table from its files.
 void LoadCards(benchmark::State& state) {
+    const TestSupport::TempDir folder;
     auto table = std::make_shared<Shell::CardSaveState>();
     table->CardData = FullTable();
-    Shell::SaveGameService(Folder()).SaveCards(table);
+    Shell::SaveGameService(folder.path()).SaveCards(table);
+    const auto check = Shell::SaveGameService(folder.path()).GameSaveState();
+    if (!check || check->CardData.size() != table->CardData.size()) {
+        state.SkipWithError("the saved table does not read back");
+        return;
+    }
     for (auto _ : state) {
-        Shell::SaveGameService service(Folder());
+        Shell::SaveGameService service(folder.path());
         benchmark::DoNotOptimize(service.GameSaveState());
     }
 }
 BENCHMARK(LoadCards)->Unit(benchmark::kMicrosecond);
 
+std::shared_ptr<Shell::MovesAndTime> ScoreRecord() {
+    auto record = std::make_shared<Shell::MovesAndTime>();
+    record->Timer = std::make_shared<Utils::Timer>(4, 12);
+    record->BestTimer = std::make_shared<Utils::Timer>(3, 5);
+    record->Moves = 87;
+    record->BestMoves = 96;
+    return record;
+}
+
+// The periodic autosave: the table and the score, left to the system's cache.
+void Autosave(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        service.SaveCards(table);
+        service.SaveTimeMove(record);
+    }
+}
+BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Leaving the app (pause or quit): the same save, then the files and their folder on the device.
+void AutosaveAndFlush(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        service.SaveCards(table);
+        service.SaveTimeMove(record);
+        service.Flush();
+    }
+}
+BENCHMARK(AutosaveAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A win: the saved table removed, the totals and the score written, all on the device.
+void WinAndFlush(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        service.SaveCards(table);
+        state.ResumeTiming();
+        service.RemoveCardInfo();
+        service.SaveWinLoose(1, 0);
+        service.SaveTimeMove(record);
+        service.Flush();
+    }
+}
+BENCHMARK(WinAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // One move: the snapshot the rules take (a fresh list of every card and the piles' last cards),
 // then the undo step that takes it back.
 void UndoSnapshot(benchmark::State& state) {
-    Shell::SaveGameService service(Folder());
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
     const auto table = FullTable();
     service.AddToOrder(std::make_shared<std::vector<Shell::CardSaveValues>>(table),
                        std::make_shared<std::vector<Shell::LastCardValue>>(7),

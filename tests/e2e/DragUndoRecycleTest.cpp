@@ -295,7 +295,18 @@ TEST(GameE2E, DragsUndoAndARecycleOfTheDeck) {
   ASSERT_TRUE(h.FramesUntil([&] { return Snapshots(h) == startSnapshots + 10; }, 5));
   // The recycle and the undone draw are in the history; the draw that was undone is not.
   EXPECT_EQ(History(h), 1 + 4 + 3);
-  EXPECT_EQ(h.frame() - startFrame, 113);
+  // The frames of the play, from the rules' timings. A drag here is its pick-up frame, four
+  // two-frame steps and the frame of the release: 10. The cards it carried come down one frame
+  // later; a move's snapshot comes two frames after the release. A glide closes 26/30 of its way
+  // each frame and ends within 0.01 of its place, so the trips here (10 to 15 units) take four
+  // frames after the frame of their command, and a glide to where the card already lies one.
+  //   the run onto the ten of spades, to its snapshot:        10 + 2
+  //   the two refused drops, the carried card, five frames:   2 * (10 + 1 + 5)
+  //   the five of clubs onto its foundation, to its snapshot: 10 + 2
+  //   two undos gliding back, a third leaving all in place:   2 * (1 + 4) + (1 + 1)
+  //   eight taps on the deck (seven draws, the recycle) and
+  //   the undone draw:                                        9 * (1 + 4)
+  EXPECT_EQ(h.frame() - startFrame, (10 + 2) + 2 * (10 + 1 + 5) + (10 + 2) + (2 * (1 + 4) + (1 + 1)) + 9 * (1 + 4));
 
   // The next autosave: a fresh reading of the folder finds the live table, the moves and the time.
   const int saves = h.log->Count("SaveCards");
@@ -317,8 +328,8 @@ TEST(GameE2E, DragsUndoAndARecycleOfTheDeck) {
   }
   ASSERT_TRUE(files.MovesAndTime());
   EXPECT_EQ(files.MovesAndTime()->Moves, 9);
-  // The fourth two-second save since the start: seven seconds of play, since the clock stands still
-  // while the cards are dealt.
+  // The fourth two-second save since the start: seven whole seconds of play, for the clock runs
+  // from frame 6, the first after the first stack of the deal got its one card (235 frames).
   EXPECT_EQ(h.frame(), 4 * 2 * Frame30);
   EXPECT_EQ(files.MovesAndTime()->Timer->ToInt(), h.game().timer()->Value->ToInt());
   EXPECT_EQ(files.MovesAndTime()->Timer->ToInt(), 7);

@@ -28,13 +28,7 @@ glm::vec3 MirrorIf(bool mirrored, const glm::vec3& p, bool sideways) { return mi
 int KeyOf(const CardKey& key) { return static_cast<int>(key.Suit) * 100 + static_cast<int>(key.Rank); }
 
 // What a card is on the table apart from where it lies.
-struct CardState {
-  ::Utils::Uid owner;
-  int order = 0;
-  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
-  bool frontUp = false, available = false;
-  bool operator==(const CardState&) const = default;
-};
+using CardState = RulesSupport::CardPile;
 
 // The table at one moment: every placed entity (cards, piles, deck, table, camera) in creation
 // order, the upper deck's slot points, the cards' piles and faces, and the game's counters.
@@ -63,8 +57,7 @@ Seen Look(RulesHarness& h) {
   seen.slots = *h.game().upperDeck()->points;
   for (GameEntity* card : h.Cards()) {
     const int key = KeyOf(card->cardKey()->Value);
-    seen.cards[key] = CardState{card->owner()->Uid, card->orderIndex()->Value, card->isInDeck(), card->isInUpperDeck(),
-                                card->isInStack(),  card->isInFoundation(),   card->isFrontUp(), card->isAvailable()};
+    seen.cards[key] = RulesSupport::PileOf(*card);
     seen.cardPlaces[key] = card->position()->Value;
     seen.cardStarts[key] = card->startPosition()->Value.Position;
   }

@@ -52,33 +52,43 @@ void RaiseAid(RulesHarness& h, bool stick) {
   }
 }
 
-// The game HUD's touch surface takes touches only while it is open and the HUD is the top window
-// of the Local layer, for a window above it takes the touch.
+// The game HUD's touch surface takes touches only while its gate is open and the HUD is the top
+// window of the Local layer, for a window above it takes the touch.
 bool HudOnTop(RulesHarness& h) {
   return h.touchpad->active && !h.openWindows().empty() && h.openWindows().back() == Hud;
 }
 
-// A tap as that touch surface makes it; true when the tap reached the table.
-bool Tap(RulesHarness& h, const glm::vec3& at) {
-  if (!HudOnTop(h)) return false;
+// A player's tap: offered to the top window of the Local layer, it becomes the touch surface's
+// pointer down and up only when that window is the HUD.
+void Tap(RulesHarness& h, const glm::vec3& at) {
+  if (!HudOnTop(h)) return;
   h.PointerDown(at);
   h.PointerUp(at);
-  return true;
 }
 
-// A tap that reaches the table, then the frames until every card rests again.
-bool TapAndSettle(RulesHarness& h, const glm::vec3& at) { return HudOnTop(h) && h.TapAndSettle(at); }
+// The touches that have reached the rules: every input entity the game has been given so far.
+int Inputs(RulesHarness& h) { return h.contexts().input().creationIndex(); }
 
-// The frames of an aid, a tap at `at` tried before each one, until the first back (at most limit
-// frames). Returns the frame of that back, or -1; `reached` counts the taps the table got.
-int FramesUntilBack(RulesHarness& h, const glm::vec3& at, int limit, int& reached) {
+// A player's tap, then the frames until every card rests again; false when the tap reached no rule
+// or the cards did not come to rest.
+bool TapAndSettle(RulesHarness& h, const glm::vec3& at) {
+  const int inputs = Inputs(h);
+  Tap(h, at);
+  h.Frames(1);
+  return Inputs(h) > inputs && h.FramesUntil([&] { return h.CardsResting(); }, 60);
+}
+
+// The frames an aid should take, a player's tap at `at` before each one whatever the windows do.
+// Returns the frame of the first back in them, or -1.
+int TapThroughFrames(RulesHarness& h, const glm::vec3& at, int frames) {
   const int backs = Backs(h);
-  for (int i = 0; i < limit; ++i) {
-    reached += Tap(h, at) ? 1 : 0;
+  int back = -1;
+  for (int i = 0; i < frames; ++i) {
+    Tap(h, at);
     h.Frames(1);
-    if (Backs(h) > backs) return h.frame();
+    if (back < 0 && Backs(h) > backs) back = h.frame();
   }
-  return -1;
+  return back;
 }
 
 const Shell::CardSaveValues* Saved(const Shell::CardSaveState& state, const CardKey& key) {
@@ -88,21 +98,14 @@ const Shell::CardSaveValues* Saved(const Shell::CardSaveState& state, const Card
   return nullptr;
 }
 
-// What the stick and the shuffle may change of a card, and what they must leave alone.
-struct CardState {
-  ::Utils::Uid owner;
-  int order = 0;
-  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
-  bool frontUp = false, available = false;
-  glm::vec3 position{}, start{};
+// What the stick and the shuffle may change of a card, and what they must leave alone: the card as
+// the shared table reading sees it, and where it lies.
+struct CardState : RulesSupport::CardState {
+  glm::vec3 position{};
   bool operator==(const CardState&) const = default;
 };
 
-CardState StateOf(GameEntity& card) {
-  return CardState{card.owner()->Uid,      card.orderIndex()->Value, card.isInDeck(),  card.isInUpperDeck(),
-                   card.isInStack(),       card.isInFoundation(),    card.isFrontUp(), card.isAvailable(),
-                   card.position()->Value, card.startPosition()->Value.Position};
-}
+CardState StateOf(GameEntity& card) { return CardState{RulesSupport::StateOf(card), card.position()->Value}; }
 
 std::map<CardKey, CardState> Table(RulesHarness& h) {
   std::map<CardKey, CardState> table;
@@ -159,7 +162,8 @@ TEST_F(PlayerAidsE2E, MagicStickPlaysOneHiddenCardAndGivesTheTableBackFiftyFrame
 
   RaiseAid(h, true);
   const int commandFrame = h.frame();
-  int reached = Tap(h, sixAt) ? 1 : 0;
+  const int inputs = Inputs(h);
+  Tap(h, sixAt);
   h.Frames(1);
   // The two is turned up and played onto the heart ace in the frame of the command; the cards
   // above its old place wait where they are.
@@ -173,10 +177,11 @@ TEST_F(PlayerAidsE2E, MagicStickPlaysOneHiddenCardAndGivesTheTableBackFiftyFrame
   EXPECT_EQ(h.game().moves()->Value, moves + 1);
   EXPECT_EQ(h.openWindows(), (std::vector<std::string>{Hud, Block}));
 
-  const int backFrame = FramesUntilBack(h, sixAt, 80, reached);
+  // The back comes in the last of the 50 frames after the command's; the blocking window took
+  // every touch until then, and the autosave waited for the table.
+  const int backFrame = TapThroughFrames(h, sixAt, 50);
   EXPECT_EQ(backFrame - commandFrame, 1 + 50);
-  // The blocking window took every touch of those frames, and the autosave waited for the table.
-  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(Inputs(h), inputs) << "a touch reached the rules while the stick had the table";
   EXPECT_EQ(h.log->Count("SaveCards"), saves);
   // The gap is closed: the five and the four one place back along the stack and one height step up.
   const Shell::GameSettings& settings = *h.gameSettings->settings;
@@ -206,8 +211,10 @@ TEST_F(PlayerAidsE2E, MagicStickPlaysOneHiddenCardAndGivesTheTableBackFiftyFrame
   EXPECT_EQ(h.game().score()->Value, score);
   EXPECT_EQ(Backs(h), 1);
 
-  // Play goes on: the six of clubs goes onto the seven of diamonds.
+  // Play goes on: the six of clubs goes onto the seven of diamonds, by a tap that takes the same
+  // way as those the blocking window took.
   ASSERT_TRUE(TapAndSettle(h, sixAt));
+  EXPECT_EQ(Inputs(h), inputs + 2);
   EXPECT_EQ(t.six->owner()->Uid, Stack(h, 1).uid()->Value);
   EXPECT_EQ(t.six->orderIndex()->Value, 1);
   EXPECT_EQ(h.game().moves()->Value, moves + 2);
@@ -249,9 +256,9 @@ TEST_F(PlayerAidsE2E, MagicStickThatFindsNoCardGivesTheTableBackAtOnce) {
 
   RaiseAid(h, true);
   const int commandFrame = h.frame();
-  int reached = 0;
-  EXPECT_EQ(FramesUntilBack(h, kingAt, 80, reached) - commandFrame, 1);
-  EXPECT_EQ(reached, 0);
+  const int inputs = Inputs(h);
+  EXPECT_EQ(TapThroughFrames(h, kingAt, 1) - commandFrame, 1);
+  EXPECT_EQ(Inputs(h), inputs) << "a touch reached the rules while the stick had the table";
   EXPECT_EQ(h.log->Count("button_wand"), 1);
   EXPECT_EQ(Table(h), before);
   EXPECT_EQ(h.game().moves()->Value, moves);
@@ -320,7 +327,7 @@ TEST_F(PlayerAidsE2E, ShuffleRedealsTheHiddenCardsFromTheWholeDeckAndGivesTheTab
       GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InDeck()}).NoneOf({GameMatcher::Destroyed()});
   const auto stackMatcher = GameMatcher::AllOf({GameMatcher::CardStack()}).NoneOf({GameMatcher::Destroyed()});
   constexpr std::uint32_t Seed = 777;
-  int reached = 0;
+  const int inputs = Inputs(h);
   int firstTripFrame = -1;
   int redealFrame = -1;
   std::vector<GameEntity*> buffer;
@@ -331,7 +338,7 @@ TEST_F(PlayerAidsE2E, ShuffleRedealsTheHiddenCardsFromTheWholeDeckAndGivesTheTab
       buffer = InGroupOrder(h, deckMatcher);
       h.engine().random().InitState(Seed);
     }
-    reached += Tap(h, tapAt) ? 1 : 0;
+    Tap(h, tapAt);
     h.Frames(1);
     if (firstTripFrame < 0 && (HiddenInStacks(h) < 21 || InUpperDeck(h) == 0)) firstTripFrame = h.frame();
     if (!buffer.empty() && HiddenInStacks(h) > 0) redealFrame = h.frame();
@@ -375,10 +382,11 @@ TEST_F(PlayerAidsE2E, ShuffleRedealsTheHiddenCardsFromTheWholeDeckAndGivesTheTab
     EXPECT_FALSE(card->isAvailable());
   }
 
-  // The pause of ten frames, the 0.5-second slide back, then the one back.
-  const int backFrame = FramesUntilBack(h, tapAt, 80, reached);
+  // The pause of ten frames, the 0.5-second slide back, then the one back; the blocking window
+  // took every touch from the command on.
+  const int backFrame = TapThroughFrames(h, tapAt, 10 + 15);
   EXPECT_EQ(backFrame - redealFrame, 10 + 15);
-  EXPECT_EQ(reached, 0);
+  EXPECT_EQ(Inputs(h), inputs) << "a touch reached the rules while the shuffle had the table";
   EXPECT_EQ(h.log->Count("SaveCards"), saves);
   EXPECT_EQ(h.log->Count("RemoveAllMoves"), 1);
   EXPECT_TRUE(h.saver->cardHistory.empty());

@@ -13,12 +13,9 @@ namespace {
 
 using RulesSupport::RulesHarness;
 
-// What a card is on the table: its pile, its place there, its faces and where it lies.
-struct CardState {
-  ::Utils::Uid owner;
-  int order = 0;
-  bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
-  bool frontUp = false, available = false;
+// What a card is on the table: its pile, its place there, its faces and where it lies (the saved
+// place, where the glide left it, not the rest it was gliding to).
+struct CardState : RulesSupport::CardPile {
   glm::vec3 position{};
   bool operator==(const CardState&) const = default;
 };
@@ -28,9 +25,7 @@ std::map<int, CardState> TableOf(RulesHarness& h) {
   for (GameEntity* card : h.Cards()) {
     const auto& key = card->cardKey()->Value;
     table[static_cast<int>(key.Suit) * 100 + static_cast<int>(key.Rank)] =
-        CardState{card->owner()->Uid,      card->orderIndex()->Value, card->isInDeck(),    card->isInUpperDeck(),
-                  card->isInStack(),       card->isInFoundation(),    card->isFrontUp(),   card->isAvailable(),
-                  card->position()->Value};
+        CardState{RulesSupport::PileOf(*card), card->position()->Value};
   }
   return table;
 }
@@ -40,6 +35,7 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   std::map<int, CardState> left;
   int leftMoves = 0;
   int leftSeconds = 0;
+  int leftFrame = 0;
   {
     RulesHarness h;
     h.SaveToFiles(data.path());
@@ -57,6 +53,7 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
     left = TableOf(h);
     leftMoves = h.game().moves()->Value;
     leftSeconds = h.saver->savedTimeMoves.back()->Timer->ToInt();
+    leftFrame = h.frame();
     h.Stop();
   }
   ASSERT_EQ(left.size(), 52U);
@@ -80,7 +77,11 @@ TEST(GameE2E, GameLeftInTheMiddleComesBackAtTheNextStart) {
   EXPECT_EQ(h.game().moves()->Value, leftMoves);
   EXPECT_EQ(h.game().timer()->Value->ToInt(), leftSeconds);
   EXPECT_EQ(leftMoves, 3);
-  EXPECT_EQ(leftSeconds, 3);
+  // A save every two seconds: the deal, its rest and the three draws are over by frame 92, so the
+  // table left is the one of the second save, at frame 120. The clock runs from frame 6, the first
+  // after the first stack got its one card and play could begin: 115 frames, three whole seconds.
+  EXPECT_EQ(leftFrame, 2 * 2 * 30);
+  EXPECT_EQ(leftSeconds, (leftFrame - 5) / 30);
   // The save keeps no deck order: the deck now draws its cards in creation order.
   GameEntity* first = nullptr;
   for (GameEntity* card : h.Cards()) {

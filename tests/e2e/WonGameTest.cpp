@@ -41,9 +41,14 @@ void LayWinnableTable(RulesHarness& h) {
   }
 }
 
-TEST(GameE2E, GameWonByTapsAndAutoCollect) {
+// Played once with the test views and once with the table's real views: the same frames, the
+// same outcome.
+class WonGame : public testing::TestWithParam<bool> {};
+
+TEST_P(WonGame, GameWonByTapsAndAutoCollect) {
   TestSupport::TempDir data;
   RulesHarness h;
+  h.realViews = GetParam();
   h.SaveToFiles(data.path());
   // Held sideways, the stacks grow away from the foundations and the long ones cover no neighbour.
   h.playerSettings->settings->OrientationType = Shell::EOrientationType::Horizontal;
@@ -76,14 +81,20 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   // Nine taps, nine moves; each three turned up scores 15, a card onto a foundation nothing.
   EXPECT_EQ(h.game().moves()->Value, 9);
   EXPECT_EQ(h.game().score()->Value, 60);
-  EXPECT_EQ(h.frame() - startFrame, 53);
+  // A tap takes its own frame; from the next one the card closes 26/30 of its way each frame and is
+  // put down once within 0.01 of its place, so a trip of 31.6 to 237 units takes five frames and
+  // one of 4.2 to 31.6 four. Eight trips of 42 to 52 (the aces and the twos to the foundations),
+  // and the draw's 13 from the deck to the upper deck.
+  EXPECT_EQ(h.frame() - startFrame, 8 * (1 + 5) + (1 + 4));
   EXPECT_EQ(h.game().timer()->Value->ToInt(), 4);
 
   // The offer taken: the remaining 44 cards go up one by one.
   h.action().CreateEntity()->isAutoCollect(true);
   ASSERT_TRUE(h.FramesUntil([&] { return h.game().gameStage()->Value == EGameStage::Score; }, 44 * 7 + 2 * Frame30));
   ASSERT_TRUE(h.FramesUntil([&] { return h.CardsResting(); }, 2 * Frame30));
-  EXPECT_EQ(h.frame() - startFrame, 367);
+  // The command's frame, one card every seven frames for the 44, then the last king's five-frame
+  // trip to its foundation.
+  EXPECT_EQ(h.frame() - startFrame, 53 + 1 + 44 * 7 + 5);
   // Every suit in its own foundation, ace to king.
   for (GameEntity* foundation : h.Foundations()) {
     std::vector<GameEntity*> pile;
@@ -136,6 +147,14 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   EXPECT_EQ(h.game().moves()->Value, 53);
   EXPECT_EQ(h.game().gameStage()->Value, EGameStage::Score);
   EXPECT_EQ(h.windows().size(), 2U);
+  // The real cards sounded every placing and cleared each Played again.
+  if (GetParam()) {
+    EXPECT_GT(h.log->Count("PlayFx cardPlace3"), 0);
+  }
+  for (GameEntity* card : h.Cards()) EXPECT_FALSE(card->isPlayed());
 }
+
+INSTANTIATE_TEST_SUITE_P(GameE2E, WonGame, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "RealViews" : "TestViews"; });
 
 }  // namespace

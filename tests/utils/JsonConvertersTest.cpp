@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -22,19 +26,71 @@ TEST(JsonConverters, ComponentsAreTheShortestExactTextJoinedByBars) {
     EXPECT_EQ(json, "3|1e-07");
 }
 
-TEST(JsonConverters, TextReadsBackExactlyWhateverTheLocale) {
-    // A locale with a decimal comma, where one is installed; the text must not change with it.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+// A decimal comma and dots between thousands, as many players' locales write numbers.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// The awkward vector written and read back under whatever locale is in force: the text it wrote and
+// the vector read back.
+std::pair<std::string, Vector3> RoundTrip() {
     const Vector3 awkward(0.3f, 1.0f / 3.0f, 16777217.0f);
     Utils::Vector3JsonConverter converter;
     nlohmann::json json;
     converter.WriteJson(json, awkward);
-    const Vector3 back = converter.ReadJson(json);
-    std::setlocale(LC_ALL, saved.c_str());
-    EXPECT_EQ(back, awkward);
-    EXPECT_EQ(json.get<std::string>().find(','), std::string::npos);
+    return {json.get<std::string>(), converter.ReadJson(json)};
+}
+
+// Puts the global C++ and C locales back as they were when the test ends, however it ends.
+class LocaleRestorer {
+public:
+    LocaleRestorer() : cxx_(std::locale()), c_(std::setlocale(LC_ALL, nullptr) ? std::setlocale(LC_ALL, nullptr) : "C") {}
+    ~LocaleRestorer() {
+        std::locale::global(cxx_);
+        std::setlocale(LC_ALL, c_.c_str());
+    }
+    LocaleRestorer(const LocaleRestorer&) = delete;  // restores once
+    LocaleRestorer& operator=(const LocaleRestorer&) = delete;
+
+private:
+    std::locale cxx_;
+    std::string c_;
+};
+
+TEST(JsonConverters, TextReadsBackExactlyWhateverTheStreamLocale) {
+    const auto [plain, plainBack] = RoundTrip();
+    // The global C++ locale with a decimal comma installed by the test itself, so it is there on
+    // every machine; the probe shows that streams now write the comma.
+    const LocaleRestorer restorer;
+    std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    std::ostringstream probe;
+    probe << 1234.5;
+    const auto [text, back] = RoundTrip();
+    ASSERT_EQ(probe.str(), "1.234,5") << "the decimal-comma locale did not take effect";
+    EXPECT_EQ(text, plain);
+    EXPECT_EQ(back, plainBack);
+    EXPECT_EQ(back, Vector3(0.3f, 1.0f / 3.0f, 16777217.0f));
+    EXPECT_EQ(text.find(','), std::string::npos);
+}
+
+TEST(JsonConverters, TextReadsBackExactlyWhateverTheCLocale) {
+    // The C library's number formatting can only be switched to an installed locale.
+    const auto [plain, plainBack] = RoundTrip();
+    const LocaleRestorer restorer;
+    const char* switched = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
+        switched = std::setlocale(LC_ALL, name);
+        if (switched) break;
+    }
+    if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed (de_DE.UTF-8 for one)";
+    const bool comma = std::localeconv()->decimal_point[0] == ',';
+    const auto [text, back] = RoundTrip();
+    ASSERT_TRUE(comma) << switched << " does not write a decimal comma";
+    EXPECT_EQ(text, plain);
+    EXPECT_EQ(back, plainBack);
+    EXPECT_EQ(text.find(','), std::string::npos);
 }
 
 TEST(JsonConverters, NullableWritesNullForNothing) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <latch>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Engine::Core;
 
@@ -68,6 +71,14 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsReportedAndTreatedAsEmpty) {
     }
 }
 
+TEST_F(PreferenceStoreTest, ATemporaryLeftByAKilledSaveIsRemovedAtTheNextStart) {
+    std::ofstream(dir.path() / "preferences.json.tmp42") << "{";
+    std::ofstream(file) << R"({"MatchMode": {"int": 2}})";
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("MatchMode"), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.tmp42"));
+}
+
 TEST_F(PreferenceStoreTest, MalformedEntriesAreSkippedOthersKept) {
     std::ofstream(file) << R"({"a": {"int": 1}, "b": {"int": "x"}, "c": 5, "d": {"int": 99999999999}})";
     PreferenceStore store(file);
@@ -78,20 +89,44 @@ TEST_F(PreferenceStoreTest, MalformedEntriesAreSkippedOthersKept) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Skipped the malformed entry b"));
 }
 
+// What this checks in every build is the outcome of four threads setting and saving at once: each
+// sees its own key's latest value at once (an unlocked map loses inserts and fails that), each key
+// ends with its last value, and the file the workers leave, with no save after theirs, holds every
+// worker's last value. That last part holds only because a save keeps the lock through its write,
+// so a save that read older values never lands after a newer one; without it a few rounds in a
+// hundred land stale, so this fails most runs but not every one. A race that leaves no such trace
+// (an unlocked read, say) is found only by ThreadSanitizer.
 TEST_F(PreferenceStoreTest, SafeFromWorkerThreads) {
-    PreferenceStore store(file);
-    std::vector<std::thread> workers;
-    for (int t = 0; t < 4; ++t)
-        workers.emplace_back([&, t] {
-            for (int i = 0; i < 200; ++i) {
-                store.SetInt("k" + std::to_string(t), i);
-                if (i % 50 == 0) store.Save();
-            }
-        });
-    for (auto& w : workers) w.join();
-    store.Save();
-    PreferenceStore reopened(file);
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(reopened.GetInt("k" + std::to_string(t)), 199);
+    // Rounds, for a save landing out of turn needs the workers' last saves to meet.
+    constexpr int Rounds = 40;
+    constexpr int Writes = 20;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const std::filesystem::path roundFile = dir.path() / ("preferences" + std::to_string(round) + ".json");
+        PreferenceStore store(roundFile);
+        std::vector<std::thread> workers;
+        std::latch start(4);  // the four set off together, so their last saves meet
+        for (int t = 0; t < 4; ++t)
+            workers.emplace_back([&, t] {
+                const std::string key = "k" + std::to_string(t);
+                start.arrive_and_wait();
+                for (int i = 0; i < Writes; ++i) {
+                    store.SetInt(key, i);
+                    EXPECT_EQ(store.GetInt(key, -1), i);  // no other thread writes this key
+                    if (i % 5 == 0 || i == Writes - 1) store.Save();
+                }
+            });
+        for (auto& w : workers) w.join();
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        PreferenceStore reopened(roundFile);
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(store.GetInt("k" + std::to_string(t)), Writes - 1);
+            EXPECT_EQ(reopened.GetInt("k" + std::to_string(t)), Writes - 1);
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_FALSE(log.Contains(LogType::Error, "[PreferenceStore]"));
 }
 
 TEST(EnginePreferences, UnsavedSwitchesAreWrittenAtQuitAndAtPause) {

@@ -1,17 +1,14 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/rx/MainThreadScheduler.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,55 +23,24 @@ using Engine::Net::HttpRequest;
 using Engine::Net::HttpResponse;
 using Engine::Net::HttpResult;
 
-// A loopback port that was free a moment ago: bound, never listened on, closed again.
-int PortWithNobodyListening() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(socket);
-    return ntohs(address.sin_port);
+using TestSupport::RefusingPort;
+
+// Whether a server could bind the port now, as a test running meanwhile would try.
+bool PortTakesAServer(int port) {
+    httplib::Server other;
+    return other.bind_to_port("127.0.0.1", port);
 }
 
-// A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
-// Handlers that hold their answer wait on the gate, which the fixture opens before stopping.
+// A loopback server for one test; its handlers that hold their answer wait on its gate.
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-
-    void TearDown() override {
-        OpenGate();
-        // stop() before the accept loop has begun would be lost and the loop would run forever.
-        while (!server_.is_running()) std::this_thread::yield();
-        server_.stop();
-        thread_.join();
-    }
-
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    [[nodiscard]] std::string Url(const std::string& path) const { return loopback_.Url(path); }
 
     void HoldAnswersUntilTheGateOpens(const std::string& path) {
         server_.Get(path, [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(gateMutex_);
-            gateCv_.wait(lock, [this] { return gateOpen_; });
+            loopback_.WaitForGate();
             res.set_content("late", "text/plain");
         });
-    }
-
-    void OpenGate() {
-        {
-            std::lock_guard lock(gateMutex_);
-            gateOpen_ = true;
-        }
-        gateCv_.notify_all();
     }
 
     // Sends the request and runs the main-thread queue on this thread until the completion has run
@@ -109,14 +75,8 @@ protected:
         return received.value_or(HttpResponse{});
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-
-private:
-    std::thread thread_;
-    std::mutex gateMutex_;
-    std::condition_variable gateCv_;
-    bool gateOpen_ = false;
+    TestSupport::LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.server();
 };
 
 TEST_F(HttpClientTest, AnswerCarriesStatusHeadersAndBodyOnTheMainThread) {
@@ -154,8 +114,10 @@ TEST_F(HttpClientTest, ErrorStatusIsAnHttpErrorWithTextAndBody) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
-    const int port = PortWithNobodyListening();
-    const HttpResponse response = Exchange(HttpRequest::Get("http://127.0.0.1:" + std::to_string(port) + "/"));
+    const RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
+    EXPECT_FALSE(PortTakesAServer(refusing.port())) << "the port was free for another listener";
+    const HttpResponse response = Exchange(HttpRequest::Get("http://127.0.0.1:" + std::to_string(refusing.port()) + "/"));
     EXPECT_EQ(response.result, HttpResult::NetworkError);
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());

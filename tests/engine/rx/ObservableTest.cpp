@@ -91,7 +91,12 @@ TEST_F(ObservableTest, AGivenSchedulerThatIsGoneStartsNothing) {
     auto given = std::make_shared<MainThreadScheduler>();
     auto timer = Observable::TimerFrame(1, given);
     given.reset();
-    auto subscription = timer.Subscribe([](std::int64_t) { FAIL(); });
+    int fired = 0;
+    auto subscription = timer.Subscribe([&](std::int64_t) { ++fired; });
+    // No fallback to the default scheduler: nothing is waiting there, and stepping it fires nothing.
+    EXPECT_EQ(scheduler->ActiveTimerCount(), 0u);
+    Step(3);
+    EXPECT_EQ(fired, 0);
     subscription->Dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,28 @@ TEST(Subject, CompletedSubjectSendsNothingAndCompletesNewObserversAtOnce) {
 }
 
 TEST(Subject, SubscriptionOutlivingItsSubjectIsHarmless) {
+    // Each observer holds a token, so the test sees whether anything still keeps the observer.
+    auto early = std::make_shared<int>(0);
+    auto lateToken = std::make_shared<int>(0);
+    const std::weak_ptr<int> earlyHeld = early;
+    const std::weak_ptr<int> lateHeld = lateToken;
+    int calls = 0;
     DisposablePtr subscription;
     auto stream = [&] {
         Subject<int> subject;
-        subscription = subject.Subscribe([](int) {});
+        subscription = subject.Subscribe([&calls, early](int) { ++calls; });
         return subject.AsObservable();
     }();
+    early.reset();
+    // The subject's end lets go of its observers, though the subscription and the stream live on.
+    EXPECT_TRUE(earlyHeld.expired());
+    ASSERT_TRUE(subscription);
     subscription->Dispose();
-    auto late = stream.Subscribe([](int) { FAIL(); });
+    // A stream whose subject is gone takes a new observer without keeping it, and calls it never.
+    auto late = stream.Subscribe([&calls, lateToken](int) { ++calls; }, [&calls, lateToken] { ++calls; });
+    lateToken.reset();
+    EXPECT_TRUE(lateHeld.expired());
+    ASSERT_TRUE(late);
     late->Dispose();
+    EXPECT_EQ(calls, 0);
 }

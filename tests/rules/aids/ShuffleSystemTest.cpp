@@ -112,13 +112,17 @@ TEST(ShuffleSystem, TheRedealCanDrawTheLastBufferedCard) {
     h.action().CreateEntity()->isShuffle(true);
     // Every hidden card has left for the deck; the redeal has not begun.
     ASSERT_TRUE(h.FramesUntil([&] { return hiddenInStacks() == 0; }, 400));
+    // The deck's last card in the frame before the redeal begins, watched for at most a second.
     std::vector<GameEntity*> buffer;
     GameEntity* last = nullptr;
-    while (hiddenInStacks() == 0) {
+    for (int frame = 0; frame < 30 && hiddenInStacks() == 0; ++frame) {
       inDeck.GetEntities(buffer);
+      ASSERT_FALSE(buffer.empty()) << "the deck holds no card while the stacks hide none";
       last = buffer.back();
       h.Frames(1);
     }
+    ASSERT_GT(hiddenInStacks(), 0) << "the redeal did not begin within a second of the last trip to the deck";
+    ASSERT_NE(last, nullptr);
     lastDrawn += last->isInStack() ? 1 : 0;
     ASSERT_TRUE(h.FramesUntil([&] { return Backs(h) > backsBefore; }, 400));
   }

@@ -5,7 +5,6 @@
 
 #include "engine/di/TypeName.h"
 #include "rules/bootstrap/MainBootstrap.h"
-#include "rules/installer/EcsClientInstaller.h"
 #include "rules/systems/ITimeProvider.h"
 #include "rules/utils/GameExtensions.h"
 #include "tests/support/rules/RulesHarness.h"
@@ -18,14 +17,56 @@ Ecs::MainBootstrap& Bootstrap(RulesHarness& harness) {
   return dynamic_cast<Ecs::MainBootstrap&>(*harness.scene().Resolve<Ecs::IBootstrap>());
 }
 
-TEST(EcsInstaller, BootstrapRunsTheTableThenTheFourCleaners) {
+TEST(EcsInstaller, BootstrapRunsTheTableThenTheEventSystemsThenTheFourCleaners) {
   RulesHarness harness;
   harness.Start();
-  std::vector<std::string> expected;
-  for (const auto& row : Ecs::Generated::Installer::EcsClientInstaller::Table()) expected.emplace_back(row.System);
-  for (const char* context : {"GameContext", "InputContext", "ActionContext", "SignalContext"}) {
-    expected.push_back(std::string("DestroyedCleaner<") + context);
-  }
+  // The game's execution order, written out: the Urgent, High, Normal and Low groups in turn, each
+  // by ascending order, ties in the listed sequence; then the views' event systems; then the cleaner
+  // of each context.
+  const std::vector<std::string> expected{
+      "EngineTimeProvider",                 // Urgent -2000
+      "UidInitializeSystem",                // Urgent -900
+      "GameInitializeSystem",               // High 5
+      "DeckInitializeSystem",               // Normal 1
+      "UpperDeckInitSystem",                // Normal 2
+      "StackInitializeSystem",              // Normal 3
+      "FoundationInitSystem",               // Normal 5
+      "CardInitializeSystem",               // Normal 12
+      "StartNewGameSystem",                 // Normal 20
+      "InstantiateSystem",                  // Normal 25
+      "CardToStackDealSystem",              // Normal 30
+      "RestartGameSystem",                  // Normal 35
+      "StartDragCardSystem",                // Normal 100
+      "MagicStickSystem",                   // Normal 100
+      "PointerDownSystem",                  // Normal 240
+      "DragSystem",                         // Normal 241
+      "PointerUpSystem",                    // Normal 242
+      "RecalculateDeckOrderSystem",         // Normal 250
+      "CardMoveSystem",                     // Normal 250
+      "DeckPlaySystem",                     // Normal 270
+      "BackToDeckSystem",                   // Normal 281
+      "ChangePlayingForPlayerGamerSystem",  // Normal 285
+      "UpperDeckMoveCardSystem",            // Normal 285
+      "UndoStepSystem",                     // Normal 300
+      "CardPlaySystem",                     // Normal 300
+      "ScoreCalculateSystem",               // Normal 400
+      "TimerSystem",                        // Normal 500
+      "AutoCollectionSystem",               // Normal 505
+      "EndGameSystem",                      // Normal 510
+      "HintSystem",                         // Normal 520
+      "ShuffleSystem",                      // Normal 521
+      "ShowMoveTimerSystem",                // Normal 525
+      "EndDragCardSystem",                  // Low 350
+      "SignalGameStartSystem",              // Low 2000
+      "SaveGameSystem",                     // Low 2000
+      "CardMoveSaveSystem",                 // Low 2001
+      "RightLeftHandSystem",                // Low 2002
+      "GameEventSystems",                   // the views hear of the frame's changes
+      "DestroyedCleaner<GameContext",
+      "DestroyedCleaner<InputContext",
+      "DestroyedCleaner<ActionContext",
+      "DestroyedCleaner<SignalContext",
+  };
   std::vector<std::string> bound;
   for (const auto& system : Bootstrap(harness).feature().systems()) {
     std::string name = Engine::Di::ShortTypeName(Engine::Di::TypeName(typeid(*system)));

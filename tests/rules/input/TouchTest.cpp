@@ -6,7 +6,6 @@
 
 #include "engine/core/Transform.h"
 #include "model/generated/ActionMatcher.h"
-#include "rules/input/DragSystem.h"
 #include "rules/utils/EcsCardUtils.h"
 #include "tests/support/rules/RulesHarness.h"
 
@@ -140,7 +139,8 @@ TEST(Touch, DragLiftsTheCardTenAboveThePointerAndCarriesTheCardsAbove) {
   ASSERT_TRUE(lead->hasTargetTransform());
   const glm::vec3 target = lead->targetTransform()->Value.Position;
   EXPECT_NEAR(target.x, over.x, 1e-3F);
-  EXPECT_NEAR(target.y, -0.95F + Ecs::DragSystem::LiftHeight, 1e-3F);
+  // Ten above the point where the pointer's ray meets the table's top (its 0.1-high box at -1).
+  EXPECT_NEAR(target.y, -0.95F + 10.0F, 1e-3F);
   EXPECT_NEAR(target.z, over.z, 1e-3F);
   EXPECT_TRUE(lead->isDragged());
   h.Frames(5);

@@ -4,30 +4,16 @@
 
 #include "rules/utils/EcsCardUtils.h"
 #include "tests/support/rules/RulesHarness.h"
+#include "tests/support/rules/TableScript.h"
 
 namespace {
 
 using RulesSupport::RulesHarness;
 
-// What undo restores of one card.
-struct CardState {
-  Core::Cards::CardKey key;
-  ::Utils::Uid owner;
-  int order;
-  bool available, frontUp, inUpperDeck, inDeck, inStack, inFoundation;
-  glm::vec3 place;
-  friend bool operator==(const CardState&, const CardState&) = default;
-};
+using RulesSupport::TableState;
 
-std::vector<CardState> Table(RulesHarness& h) {
-  std::vector<CardState> table;
-  for (GameEntity* c : h.Cards()) {
-    table.push_back({c->cardKey()->Value, c->owner()->Uid, c->orderIndex()->Value, c->isAvailable(), c->isFrontUp(),
-                     c->isInUpperDeck(), c->isInDeck(), c->isInStack(), c->isInFoundation(),
-                     c->startPosition()->Value.Position});
-  }
-  return table;
-}
+// What undo restores: every card and the top card of every pile.
+TableState Table(RulesHarness& h) { return RulesSupport::ReadTable(h); }
 
 void Undo(RulesHarness& h) {
   h.action().CreateEntity()->isUndoStep(true);
@@ -48,7 +34,7 @@ TEST(UndoStepSystem, EmptyHistoryConsumesTheCommandAndChangesNothing) {
 TEST(UndoStepSystem, DrawsAndARecycleAreTakenBackOneByOneToTheDealtTable) {
   RulesHarness h;
   ASSERT_TRUE(h.StartDealt());
-  std::vector<std::vector<CardState>> tables{Table(h)};
+  std::vector<TableState> tables{Table(h)};
   // Through the whole deck and one recycle, then two more draws.
   for (int i = 0; i < 27; ++i) {
     h.action().CreateEntity()->isPlayDeck(true);
@@ -113,7 +99,7 @@ TEST(UndoStepSystem, SnapshotOfTheOtherHandIsMirrored) {
     h.playerSettings->settings->LeftHandMode = true;
     Undo(h);
     const auto undone = Table(h);
-    for (std::size_t i = 0; i < dealt.size(); ++i) EXPECT_EQ(undone[i].place, dealt[i].place * c.mirror);
+    for (std::size_t i = 0; i < dealt.cards.size(); ++i) EXPECT_EQ(undone.cards[i].rest, dealt.cards[i].rest * c.mirror);
   }
 }
 

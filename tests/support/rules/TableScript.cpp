@@ -63,13 +63,17 @@ GameEntity& Put(RulesHarness& h, GameEntity& pile, const Core::Cards::CardKey& k
   return card;
 }
 
+CardPile PileOf(GameEntity& c) {
+  return CardPile{c.cardKey()->Value, c.owner()->Uid,     c.orderIndex()->Value, c.isInDeck(),
+                  c.isInUpperDeck(),  c.isInStack(),      c.isInFoundation(),    c.isFrontUp(),
+                  c.isAvailable()};
+}
+
+CardState StateOf(GameEntity& c) { return CardState{PileOf(c), c.startPosition()->Value.Position}; }
+
 TableState ReadTable(RulesHarness& h) {
   TableState table;
-  for (GameEntity* c : h.Cards()) {
-    table.cards.push_back(CardState{c->cardKey()->Value, c->owner()->Uid, c->orderIndex()->Value, c->isInDeck(),
-                                    c->isInUpperDeck(), c->isInStack(), c->isInFoundation(), c->isFrontUp(),
-                                    c->isAvailable(), c->startPosition()->Value.Position});
-  }
+  for (GameEntity* c : h.Cards()) table.cards.push_back(StateOf(*c));
   for (const auto& piles : {h.Stacks(), h.Foundations()}) {
     for (GameEntity* pile : piles) table.lastCards.push_back(pile->hasLastCard() ? pile->lastCard()->Value : Core::Cards::CardKey{});
   }

@@ -25,16 +25,22 @@ void ClearTable(RulesHarness& h);
 // one put on a stack or foundation becomes its LastCard.
 GameEntity& Put(RulesHarness& h, GameEntity& pile, const Core::Cards::CardKey& key, int order, bool faceUp);
 
-// What one card is on the table: its pile, its place there, its faces and where it rests.
-struct CardState {
+// What one card is on the table apart from where it lies: its pile, its place there, its faces.
+struct CardPile {
   Core::Cards::CardKey key;
   ::Utils::Uid owner;
   int order = 0;
   bool inDeck = false, inUpperDeck = false, inStack = false, inFoundation = false;
   bool frontUp = false, available = false;
+  friend bool operator==(const CardPile&, const CardPile&) = default;
+};
+// ... and where it rests (its start position, which a glide ends near but not on).
+struct CardState : CardPile {
   glm::vec3 rest{};
   friend bool operator==(const CardState&, const CardState&) = default;
 };
+[[nodiscard]] CardPile PileOf(GameEntity& card);
+[[nodiscard]] CardState StateOf(GameEntity& card);
 // The whole table: every card in creation order, then the top card of each stack and foundation in
 // group order (the default key for an empty pile).
 struct TableState {
