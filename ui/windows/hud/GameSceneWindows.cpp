@@ -8,6 +8,8 @@
 #include "ui/windows/notices/BlockScreenWindow.h"
 #include "ui/windows/notices/CantUseWindow.h"
 #include "ui/windows/notices/NoticeTemplates.h"
+#include "ui/windows/toppanel/TopPanelTemplates.h"
+#include "ui/windows/toppanel/TopPanelWindow.h"
 
 namespace Ui::Windows {
 namespace {
@@ -20,11 +22,13 @@ struct ViewsInOrder {};
 void GameSceneWindows::RegisterTemplates(Engine::Core::ObjectTemplates& templates) {
   HudTemplates::Register(templates);
   NoticeTemplates::Register(templates);
+  TopPanelTemplates::Register(templates);
 }
 
 void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, Engine::Core::Transform* canvas) {
   using Framework::UiBindExtensions;
   UiBindExtensions::BindUiView<TouchpadViewController, TouchpadView>(container, HudTemplates::Touchpad, canvas);
+  UiBindExtensions::BindUiView<TopPanelViewController, TopPanelView>(container, TopPanelTemplates::Of(landscape), canvas);
   UiBindExtensions::BindUiView<InGamePopUpMenuViewController, InGamePopUpMenuView>(container, HudTemplates::Menu(landscape),
                                                                                    canvas);
   UiBindExtensions::BindUiView<BlockScreenViewController, BlockScreenView>(container, NoticeTemplates::BlockScreen, canvas);
@@ -32,6 +36,7 @@ void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, 
   container.Bind<ViewsInOrder>()
       .FromMethod([](Engine::Di::DiContainer& c) {
         (void)c.Resolve<TouchpadView>();
+        (void)c.Resolve<TopPanelView>();
         (void)c.Resolve<InGamePopUpMenuView>();
         (void)c.Resolve<BlockScreenView>();
         (void)c.Resolve<CantUseView>();
@@ -40,6 +45,7 @@ void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, 
       .AsSingle()
       .NonLazy();
   UiBindExtensions::BindWindow<GameHudWindow>(container);
+  UiBindExtensions::BindWindow<TopPanelWindow>(container);
   UiBindExtensions::BindWindow<BlockScreenWindow>(container);
   UiBindExtensions::BindWindow<CantUseWindow>(container);
 }
