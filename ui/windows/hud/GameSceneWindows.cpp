@@ -10,6 +10,8 @@
 #include "ui/windows/notices/NoticeTemplates.h"
 #include "ui/windows/toppanel/TopPanelTemplates.h"
 #include "ui/windows/toppanel/TopPanelWindow.h"
+#include "ui/windows/tutorial/TutorialTemplates.h"
+#include "ui/windows/tutorial/TutorialWindow.h"
 
 namespace Ui::Windows {
 namespace {
@@ -23,6 +25,7 @@ void GameSceneWindows::RegisterTemplates(Engine::Core::ObjectTemplates& template
   HudTemplates::Register(templates);
   NoticeTemplates::Register(templates);
   TopPanelTemplates::Register(templates);
+  TutorialTemplates::Register(templates);
 }
 
 void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, Engine::Core::Transform* canvas) {
@@ -31,6 +34,7 @@ void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, 
   UiBindExtensions::BindUiView<TopPanelViewController, TopPanelView>(container, TopPanelTemplates::Of(landscape), canvas);
   UiBindExtensions::BindUiView<InGamePopUpMenuViewController, InGamePopUpMenuView>(container, HudTemplates::Menu(landscape),
                                                                                    canvas);
+  UiBindExtensions::BindUiView<TutorialViewController, TutorialView>(container, TutorialTemplates::Of(landscape), canvas);
   UiBindExtensions::BindUiView<BlockScreenViewController, BlockScreenView>(container, NoticeTemplates::BlockScreen, canvas);
   UiBindExtensions::BindUiView<CantUseController, CantUseView>(container, NoticeTemplates::CantUse, canvas);
   container.Bind<ViewsInOrder>()
@@ -38,6 +42,7 @@ void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, 
         (void)c.Resolve<TouchpadView>();
         (void)c.Resolve<TopPanelView>();
         (void)c.Resolve<InGamePopUpMenuView>();
+        (void)c.Resolve<TutorialView>();
         (void)c.Resolve<BlockScreenView>();
         (void)c.Resolve<CantUseView>();
         return std::make_shared<ViewsInOrder>();
@@ -46,6 +51,7 @@ void GameSceneWindows::Bind(Engine::Di::DiContainer& container, bool landscape, 
       .NonLazy();
   UiBindExtensions::BindWindow<GameHudWindow>(container);
   UiBindExtensions::BindWindow<TopPanelWindow>(container);
+  UiBindExtensions::BindWindow<TutorialWindow>(container);
   UiBindExtensions::BindWindow<BlockScreenWindow>(container);
   UiBindExtensions::BindWindow<CantUseWindow>(container);
 }
