@@ -33,8 +33,9 @@ struct SceneQuad {
     float drawnHeight = 0.0f;
 };
 
-// The scene pass: every active mesh renderer (a card's quad, with its face on the side its local -z
-// axis points to and its back on the other) and sprite renderer seen by the camera, projected
+// The scene pass: every active mesh renderer (a card's quad, with its face on the side its local +z
+// axis points to and its back on the other) and sprite renderer (seen from either side) seen by the
+// camera, never mirrored, projected
 // through it and sorted back to front. A quad with a corner nearer than the near plane or beyond
 // the far plane is left out (pooled objects wait far below the table). Ties in depth go by sorting
 // order, then by the order the objects were made, so equal heights never flicker.

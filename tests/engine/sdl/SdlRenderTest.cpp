@@ -34,6 +34,22 @@ void WritePicture(const std::filesystem::path& folder, const std::string& name, 
     SDL_FreeSurface(surface);
 }
 
+// Four quarters, red, blue, white and green clockwise from the top left: a turned picture keeps
+// that order round its corners, a mirrored one reverses it.
+void WriteQuarters(const std::filesystem::path& folder) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    const auto fill = [&](int x, int y, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Rect quarter{x, y, 32, 32};
+        SDL_FillRect(surface, &quarter, SDL_MapRGBA(surface->format, r, g, b, 255));
+    };
+    fill(0, 0, 255, 0, 0);
+    fill(32, 0, 0, 0, 255);
+    fill(32, 32, 255, 255, 255);
+    fill(0, 32, 0, 255, 0);
+    IMG_SavePNG(surface, (folder / "quarters.png").string().c_str());
+    SDL_FreeSurface(surface);
+}
+
 struct Pixel {
     int r, g, b;
 };
@@ -58,6 +74,7 @@ struct SdlScene : ::testing::Test {
         WritePicture(pictures.path(), "green", 0, 255, 0);
         WritePicture(pictures.path(), "white", 255, 255, 255);
         WritePicture(pictures.path(), "yellow", 255, 255, 0);
+        WriteQuarters(pictures.path());
         // Straight down from 10 units above the table, as the game's camera looks.
         SceneObject& eye = harness.engine().CreateObject("Camera");
         eye.transform().position(Vector3(0, 10, 0));
@@ -68,7 +85,7 @@ struct SdlScene : ::testing::Test {
 
     std::shared_ptr<const Texture> Picture(const std::string& name) { return std::make_shared<Texture>(name, 64, 64); }
 
-    // A card's quad: its face on the side its local -z points to.
+    // A card's quad: its face on the side its local +z points to.
     SceneObject& Card(const std::string& name, const Vector3& at, const Vector3& euler, const char* face, const char* back,
                       Color tint = {}) {
         SceneObject& card = harness.engine().CreateObject(name);
@@ -101,17 +118,17 @@ void ExpectNear(const Pixel& actual, const Pixel& expected, int tolerance = 6) {
 }
 
 TEST_F(SdlScene, CardsShowTheSideTheCameraSeesLiftedCardsOnTopAndParkedOnesNowhere) {
-    Card("FaceUp", {-1.5f, 0.0f, 2.0f}, {90, 0, 0}, "red", "blue");
-    Card("FaceDown", {1.5f, 0.0f, 2.0f}, {270, 0, 0}, "red", "blue");
-    Card("Lifted", {-1.0f, 1.0f, 2.0f}, {90, 0, 0}, "green", "blue");
-    Card("Dimmed", {0.0f, 0.0f, -2.0f}, {90, 0, 0}, "white", "blue", Color{0.5f, 0.5f, 0.5f, 1.0f});
-    Card("Parked", {0.0f, -2000.0f, 0.0f}, {90, 0, 0}, "white", "white");
+    Card("FaceUp", {-1.5f, 0.0f, 2.0f}, {270, 0, 0}, "red", "blue");
+    Card("FaceDown", {1.5f, 0.0f, 2.0f}, {90, 0, 0}, "red", "blue");
+    Card("Lifted", {-1.0f, 1.0f, 2.0f}, {270, 0, 0}, "green", "blue");
+    Card("Dimmed", {0.0f, 0.0f, -2.0f}, {270, 0, 0}, "white", "blue", Color{0.5f, 0.5f, 0.5f, 1.0f});
+    Card("Parked", {0.0f, -2000.0f, 0.0f}, {270, 0, 0}, "white", "white");
     // A glow bigger than its card, drawn under it at the same height.
-    SceneObject& glowing = Card("Glowing", {1.5f, 0.0f, -2.0f}, {90, 0, 0}, "red", "blue");
+    SceneObject& glowing = Card("Glowing", {1.5f, 0.0f, -2.0f}, {270, 0, 0}, "red", "blue");
     glowing.GetComponent<MeshRenderer>()->sortingOrder(1);
     SceneObject& glow = harness.engine().CreateObject("Glow");
     glow.transform().position(Vector3(1.5f, 0.0f, -2.0f));
-    glow.transform().localEulerAngles(Vector3(90, 0, 0));
+    glow.transform().localEulerAngles(Vector3(90, 0, 0));  // its +z side down, as the table lays its sprites
     auto& sprite = glow.AddComponent<SpriteRenderer>();
     sprite.sprite(std::make_shared<Sprite>("glow", Picture("yellow"), 1.4f, 1.8f));
     sprite.color(Color{1, 1, 1, 0.5f});
@@ -133,7 +150,7 @@ TEST_F(SdlScene, TheCanvasIsDrawnOverTheSceneWithItsTextsAndAlpha) {
     const SDL_Rect area = host->geometry().viewport;
     const float w = static_cast<float>(area.w);
     const float h = static_cast<float>(area.h);
-    Card("Below", {0.0f, 0.0f, 0.0f}, {90, 0, 0}, "red", "blue");
+    Card("Below", {0.0f, 0.0f, 0.0f}, {270, 0, 0}, "red", "blue");
     TestSupport::UiBuilder ui(harness.engine());
     SceneObject& canvas = ui.Canvas("Canvas");
     SceneObject& bar = ui.Panel(canvas, "Bar", {0, 0}, {w, h / 8});
@@ -173,8 +190,40 @@ TEST_F(SdlScene, TheCanvasIsDrawnOverTheSceneWithItsTextsAndAlpha) {
     EXPECT_TRUE(host->Render());
 }
 
+TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
+    Card("Face", {-1.5f, 0.0f, 0.0f}, {270, 0, 0}, "quarters", "blue");
+    Card("Back", {0.0f, 0.0f, 0.0f}, {90, 0, 0}, "red", "quarters");
+    // Turned a quarter on the table, as portrait cards are, and seen on its face.
+    Card("Turned", {0.0f, 0.0f, 3.0f}, {270, 90, 0}, "quarters", "blue");
+    // Tilted, as a card is halfway through its flip: drawn through the general path.
+    Card("Tilted", {-1.5f, 0.0f, 3.0f}, {300, 0, 0}, "quarters", "blue");
+    SceneObject& flat = harness.engine().CreateObject("Flat");
+    flat.transform().position(Vector3(1.5f, 0.0f, 0.0f));
+    flat.transform().localEulerAngles(Vector3(90, 0, 0));
+    flat.AddComponent<SpriteRenderer>().sprite(std::make_shared<Sprite>("quarters", Picture("quarters"), 1.0f, 1.4f));
+    ASSERT_TRUE(host->Render());
+    const auto name = [](const Pixel& p) {
+        if (p.r > 200 && p.g > 200 && p.b > 200) return 'W';
+        if (p.r > 200) return 'R';
+        if (p.g > 200) return 'G';
+        if (p.b > 200) return 'B';
+        return '?';
+    };
+    for (const auto& [x, z] : {std::pair{-1.5f, 0.0f}, {0.0f, 0.0f}, {1.5f, 0.0f}, {0.0f, 3.0f}, {-1.5f, 3.0f}}) {
+        SCOPED_TRACE(x);
+        SCOPED_TRACE(z);
+        // Clockwise on the screen from the top left (world +z is the screen's top), inside every
+        // quarter of the card however it is turned.
+        std::string round;
+        for (const auto& [dx, dz] : {std::pair{-0.2f, 0.2f}, {0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}})
+            round += name(At({x + dx, 0.0f, z + dz}));
+        EXPECT_NE((round + round).find("RBWG"), std::string::npos) << round;
+    }
+    host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-orientations.png");
+}
+
 TEST_F(SdlScene, AFrameThatShowsNothingNewIsNotDrawnAgain) {
-    SceneObject& card = Card("Card", {0, 0, 0}, {90, 0, 0}, "red", "blue");
+    SceneObject& card = Card("Card", {0, 0, 0}, {270, 0, 0}, "red", "blue");
     EXPECT_TRUE(host->Render());
     EXPECT_FALSE(host->Render());
     card.transform().position(Vector3(0.5f, 0, 0));
