@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "model/Contexts.h"
+#include "shell/ISceneLoadingManager.h"
+#include "shell/SignalInstaller.h"
 #include "shell/save/SaveGameService.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LambdaInstaller.h"
@@ -48,6 +50,21 @@ class RecordingInterstitial final : public Ads::IInterstitialManager {
   std::shared_ptr<CallLog> _log;
 };
 
+// Writes down each scene move.
+class RecordingSceneLoading final : public Shell::ISceneLoadingManager {
+ public:
+  explicit RecordingSceneLoading(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
+  void LoadGameFromLoading() override { _log->Add("LoadGameFromLoading"); }
+  void LoadLoadingFromSplash() override { _log->Add("LoadLoadingFromSplash"); }
+  void LoadGameFromSplash() override { _log->Add("LoadGameFromSplash"); }
+  void LoadSplashFromGame() override { _log->Add("LoadSplashFromGame"); }
+  float GetProgress() override { return 0.0f; }
+  void ExitGame() override { _log->Add("ExitGame"); }
+
+ private:
+  std::shared_ptr<CallLog> _log;
+};
+
 // The HUD under the game's windows.
 using Hud = UiFrameworkTests::TestWindow<1>;
 
@@ -74,7 +91,9 @@ struct DialogsFixture {
       c.Bind<Ads::IInterstitialManager>().FromInstance(interstitial);
       c.Bind<Ads::IBannerWrapper>().FromInstance(banner);
       c.Bind<Analytics::IFirebaseHandler>().FromInstance(firebase);
+      c.Bind<Shell::ISceneLoadingManager>().FromInstance(sceneLoading);
     }));
+    context.AddInstaller(std::make_shared<Shell::SignalInstaller>());
     context.AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(Ui::Framework::EWindowLayer::Local));
     engine.templates().Register("View1", [](Engine::Core::SceneObject& root) {
       Engine::Ui::RectTransform::Of(root);
@@ -143,6 +162,7 @@ struct DialogsFixture {
   std::shared_ptr<RulesSupport::RecordingBanner> banner = std::make_shared<RulesSupport::RecordingBanner>(log, "Banner");
   std::shared_ptr<RulesSupport::RecordingFirebaseHandler> firebase =
       std::make_shared<RulesSupport::RecordingFirebaseHandler>(log);
+  std::shared_ptr<RecordingSceneLoading> sceneLoading = std::make_shared<RecordingSceneLoading>(log);
   Engine::Di::ProjectContext context;
 };
 
