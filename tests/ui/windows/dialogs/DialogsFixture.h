@@ -73,7 +73,8 @@ using Hud = UiFrameworkTests::TestWindow<1>;
 // over real files (through the recording journal), and recording fakes of the settings, audio,
 // ads and event logger. Tests install their windows, Start, then tap their way through them.
 struct DialogsFixture {
-  explicit DialogsFixture(bool horizontal) {
+  explicit DialogsFixture(bool horizontal, Ui::Framework::EWindowLayer windowLayer = Ui::Framework::EWindowLayer::Local)
+      : layer(windowLayer) {
     engine.screen().SetSize(horizontal ? 1920 : 1080, horizontal ? 1080 : 1920);
     settings->settings = std::make_shared<Shell::PlayerSettings>();
     settings->settings->OrientationType =
@@ -94,7 +95,7 @@ struct DialogsFixture {
       c.Bind<Shell::ISceneLoadingManager>().FromInstance(sceneLoading);
     }));
     context.AddInstaller(std::make_shared<Shell::SignalInstaller>());
-    context.AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(Ui::Framework::EWindowLayer::Local));
+    context.AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(layer));
     engine.templates().Register("View1", [](Engine::Core::SceneObject& root) {
       Engine::Ui::RectTransform::Of(root);
       root.AddComponent<UiFrameworkTests::TestView<1>>();
@@ -120,11 +121,11 @@ struct DialogsFixture {
   }
   template <class TWindow>
   void Open() {
-    Ui::Framework::SignalExtensions::OpenWindow<TWindow>(container().Bus(), Ui::Framework::EWindowLayer::Local);
+    Ui::Framework::SignalExtensions::OpenWindow<TWindow>(container().Bus(), layer);
     engine.StepFrames(1);
   }
   void Back() {
-    Ui::Framework::SignalExtensions::BackWindow(container().Bus(), Ui::Framework::EWindowLayer::Local);
+    Ui::Framework::SignalExtensions::BackWindow(container().Bus(), layer);
     engine.StepFrames(1);
   }
   // The names of the open windows, bottom first.
@@ -146,6 +147,7 @@ struct DialogsFixture {
   // Long enough for every dialog fade to end.
   void Settle() { engine.Step(1.0f); engine.StepFrames(2); }
 
+  Ui::Framework::EWindowLayer layer;
   TestSupport::EngineHarness harness;
   Engine::Core::Engine& engine = harness.engine();
   TestSupport::UiBuilder ui{engine};
