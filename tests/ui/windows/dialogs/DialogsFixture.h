@@ -145,7 +145,7 @@ struct DialogsFixture {
     engine.StepFrames(1);
   }
   // Long enough for every dialog fade to end.
-  void Settle() { engine.Step(1.0f); engine.StepFrames(2); }
+  void Settle() { engine.StepFrames(32); }
 
   Ui::Framework::EWindowLayer layer;
   TestSupport::EngineHarness harness;

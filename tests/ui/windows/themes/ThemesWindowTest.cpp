@@ -72,8 +72,7 @@ struct ThemesWindowTest : testing::TestWithParam<bool>, DialogsFixture {
     const Engine::Core::Vector2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     const float width = corners[2].x - corners[0].x;
     events.Drag(middle, {middle.x + (toNext ? -0.6f : 0.6f) * width, middle.y});
-    engine.Step(0.5f);
-    engine.StepFrames(2);
+    engine.StepFrames(15);
   }
 
   std::vector<GameEntity*> cards;
