@@ -1,8 +1,11 @@
 #include "shell/JsonFields.h"
 
+#include "engine/core/VectorJson.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -63,6 +66,83 @@ std::optional<std::int32_t> NullableInt32Member(const nlohmann::json& object, co
     return Int32(value, key);
 }
 
-double AsWritten(float value) { return std::stod(fmt::format("{}", value)); }
+void MemberReader::Unusable(std::string phrase) {
+    if (_notes == nullptr) throw std::runtime_error(phrase);
+    _notes->push_back(std::move(phrase));
+}
+
+const nlohmann::json* MemberReader::Find(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) {
+        Unusable(fmt::format("\"{}\" must be inside an object, not {}", key, object.type_name()));
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        Unusable(fmt::format("\"{}\" is missing", key));
+        return nullptr;
+    }
+    return &*found;
+}
+
+const nlohmann::json* MemberReader::Object(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr) return nullptr;
+    if (!value->is_object()) {
+        Unusable(fmt::format("\"{}\" must be an object, not {}", key, value->type_name()));
+        return nullptr;
+    }
+    return value;
+}
+
+std::int32_t MemberReader::Int32(const nlohmann::json& object, const char* key, std::int32_t fallback, std::int32_t min,
+                                 std::int32_t max) {
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr) return fallback;
+    if (!value->is_number_integer()) {
+        Unusable(fmt::format("\"{}\" must be an integer, not {}", key, value->type_name()));
+        return fallback;
+    }
+    // Compared as wide numbers, so a stored number of any size is judged without converting it.
+    bool inRange = false;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        inRange = max >= 0 && number <= static_cast<std::uint64_t>(max) && static_cast<std::int64_t>(number) >= min;
+    } else {
+        const auto number = value->get<std::int64_t>();
+        inRange = number >= min && number <= max;
+    }
+    if (!inRange) {
+        Unusable(fmt::format("\"{}\" is outside {} to {}", key, min, max));
+        return fallback;
+    }
+    return static_cast<std::int32_t>(value->get<std::int64_t>());
+}
+
+float MemberReader::Float(const nlohmann::json& object, const char* key, float fallback, float min, float max) {
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr) return fallback;
+    if (!value->is_number()) {
+        Unusable(fmt::format("\"{}\" must be a number, not {}", key, value->type_name()));
+        return fallback;
+    }
+    const auto number = value->get<double>();
+    if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max))) {
+        Unusable(fmt::format("\"{}\" is outside {} to {}", key, min, max));
+        return fallback;
+    }
+    return static_cast<float>(number);
+}
+
+bool MemberReader::Bool(const nlohmann::json& object, const char* key, bool fallback) {
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr) return fallback;
+    if (!value->is_boolean()) {
+        Unusable(fmt::format("\"{}\" must be true or false, not {}", key, value->type_name()));
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+double AsWritten(float value) { return Engine::Core::ShortestDouble(value); }
 
 }  // namespace Shell::JsonFields

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,31 @@ namespace Shell::JsonFields {
 }
 // Null reads as nothing.
 [[nodiscard]] std::optional<std::int32_t> NullableInt32Member(const nlohmann::json& object, const char* key);
+
+// Reads the members of a stored record that parsed. With a notes list, a member that is missing,
+// of another JSON type or outside its range takes the default it is given and a phrase naming it
+// is added to the notes, so one bad member never costs the rest of the record. Without one it is
+// strict: the first such member throws std::runtime_error with that phrase.
+class MemberReader {
+public:
+    explicit MemberReader(std::vector<std::string>* notes) noexcept : _notes(notes) {}
+
+    [[nodiscard]] std::int32_t Int32(const nlohmann::json& object, const char* key, std::int32_t fallback,
+                                     std::int32_t min = INT32_MIN, std::int32_t max = INT32_MAX);
+    [[nodiscard]] float Float(const nlohmann::json& object, const char* key, float fallback, float min, float max);
+    [[nodiscard]] bool Bool(const nlohmann::json& object, const char* key, bool fallback);
+    // The member when it is an object, else null (noted).
+    [[nodiscard]] const nlohmann::json* Object(const nlohmann::json& object, const char* key);
+    // The member; null when it is missing (noted).
+    [[nodiscard]] const nlohmann::json* Find(const nlohmann::json& object, const char* key);
+    // Takes note of (or throws) a member that can't be used as it stands.
+    void Unusable(std::string phrase);
+    // How many members have been noted so far.
+    [[nodiscard]] std::size_t Noted() const noexcept { return _notes != nullptr ? _notes->size() : 0; }
+
+private:
+    std::vector<std::string>* _notes;
+};
 
 // The JSON text of a float as its shortest decimal that reads back exactly (0.1f is written 0.1).
 [[nodiscard]] double AsWritten(float value);

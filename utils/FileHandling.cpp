@@ -33,8 +33,9 @@ void CreateDirectoryIfDoesntExist(const std::filesystem::path& fileName) {
     if (!folder.empty() && !std::filesystem::exists(folder)) std::filesystem::create_directories(folder);
 }
 
-void CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename, std::string_view contents) {
-    LoggingErrors([&] { Engine::Core::AtomicFile::Write(filename, contents); });
+void CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename, std::string_view contents,
+                                                 Engine::Core::AtomicFile::Durability durability) {
+    LoggingErrors([&] { Engine::Core::AtomicFile::Write(filename, contents, durability); });
 }
 
 void CreateDirectoryIfDoesntExistAndWriteBytes(const std::filesystem::path& filename, const DataPool& dataPool) {

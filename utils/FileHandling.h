@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/AtomicFile.h"
+
 namespace Utils {
 
 class DataPool;
@@ -15,8 +17,10 @@ namespace FileHandling {
 
 // Creates the folder that will hold fileName, with its parents, when missing.
 void CreateDirectoryIfDoesntExist(const std::filesystem::path& fileName);
-// Replaces the file's whole text.
-void CreateDirectoryIfDoesntExistAndWriteAllText(const std::filesystem::path& filename, std::string_view contents);
+// Replaces the file's whole text; a durable write is on the device, with its folder, on return.
+void CreateDirectoryIfDoesntExistAndWriteAllText(
+    const std::filesystem::path& filename, std::string_view contents,
+    Engine::Core::AtomicFile::Durability durability = Engine::Core::AtomicFile::Durability::Cached);
 // Replaces the file's content with the first Position bytes of the pool's buffer.
 void CreateDirectoryIfDoesntExistAndWriteBytes(const std::filesystem::path& filename, const DataPool& dataPool);
 // Moves filePath to destinationPath when filePath exists; fails when the destination exists.

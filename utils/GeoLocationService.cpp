@@ -31,7 +31,8 @@ std::optional<LocationVo> GeoLocationService::StoredLocation() {
     try {
         return nlohmann::json::parse(_playerPrefsManager->GetValue<std::string>(GEO_LOCATION_KEY)).get<LocationVo>();
     } catch (const std::exception& error) {
-        Engine::Core::Log::Warning(std::string("[GeoLocationService] The stored location can't be read, fetching it again: ") + error.what());
+        Engine::Core::Log::Warning(std::string("[GeoLocationService] The stored location can't be read, fetching it again: ") +
+                                   Engine::Core::Log::Excerpt(error.what()));
         return std::nullopt;
     }
 }
@@ -55,7 +56,7 @@ void GeoLocationService::Fetch(std::function<void(const LocationVo&)> callback) 
         if (!response.Value) return LogRetrieveError("the answer is empty");
         LocationVo location = std::move(*response.Value);
         location.TimestampSec = clock->UtcNow().ToUnixTimeSeconds();
-        prefs->SetValue(GEO_LOCATION_KEY, nlohmann::json(location).dump());
+        prefs->SetValue(GEO_LOCATION_KEY, nlohmann::ordered_json(location).dump());
         prefs->Save();
         if (callback) callback(location);
     });

@@ -65,8 +65,11 @@ std::string LocationVo::ToString() const {
     return text;
 }
 
-void to_json(nlohmann::json& json, const LocationVo& location) {
-    json = nlohmann::json::object();
+namespace {
+
+template <class Json>
+void WriteLocation(Json& json, const LocationVo& location) {
+    json = Json::object();
     ForEachField(location, [&](const char* key, const char*, const auto& field) {
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
             if (field.empty()) {
@@ -77,6 +80,11 @@ void to_json(nlohmann::json& json, const LocationVo& location) {
         json[key] = field;
     });
 }
+
+}  // namespace
+
+void to_json(nlohmann::json& json, const LocationVo& location) { WriteLocation(json, location); }
+void to_json(nlohmann::ordered_json& json, const LocationVo& location) { WriteLocation(json, location); }
 
 void from_json(const nlohmann::json& json, LocationVo& location) {
     if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a location must be a JSON object, not " + std::string(json.type_name()), &json);

@@ -41,6 +41,8 @@ struct LocationVo {
 };
 
 void to_json(nlohmann::json& json, const LocationVo& location);
+// The stored form: the members in declaration order.
+void to_json(nlohmann::ordered_json& json, const LocationVo& location);
 void from_json(const nlohmann::json& json, LocationVo& location);
 
 }  // namespace Utils

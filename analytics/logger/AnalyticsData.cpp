@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/JsonFields.h"
+#include "shell/types/Count.h"
 
 namespace Analytics {
 
@@ -17,10 +18,27 @@ constexpr std::uint64_t LocalMask = std::uint64_t{1} << 63;
 constexpr std::uint64_t TicksMask = (std::uint64_t{1} << 62) - 1;
 constexpr std::int64_t TicksPerDay = 864'000'000'000;
 
-std::int64_t Int64Member(const nlohmann::json& json, const char* key) {
-    const nlohmann::json& value = Shell::JsonFields::Member(json, key);
-    if (!value.is_number_integer()) throw std::runtime_error(std::string(key) + " is not a whole number");
-    return value.get<std::int64_t>();
+// A stored date: a whole number in the binary form, else the fallback (noted).
+DateTime DateMember(Shell::JsonFields::MemberReader& reader, const nlohmann::json& json, const char* key, DateTime fallback) {
+    const nlohmann::json* value = reader.Find(json, key);
+    if (value == nullptr) return fallback;
+    if (!value->is_number_integer()) {
+        reader.Unusable(std::string(key) + " is not a whole number");
+        return fallback;
+    }
+    return FromBinary(value->get<std::int64_t>());
+}
+
+void Read(const nlohmann::json& json, AnalyticsData& data, std::vector<std::string>* notes) {
+    if (!json.is_object()) throw std::runtime_error(std::string("the record must be an object, not ") + json.type_name());
+    Shell::JsonFields::MemberReader reader(notes);
+    data.sessions = reader.Int32(json, "sessions", data.sessions, 0, Utils::Count::Max);
+    data.currentLevel = reader.Int32(json, "currentLevel", data.currentLevel, 0, Utils::Count::Max);
+    data.stepsLastLeave = reader.Int32(json, "stepsLastLeave", data.stepsLastLeave, 0, Utils::Count::Max);
+    data.registrationDate = DateMember(reader, json, "registrationDate", data.registrationDate);
+    data.sessionStart = DateMember(reader, json, "sessionStart", data.sessionStart);
+    data.sessionEnd = DateMember(reader, json, "sessionEnd", data.sessionEnd);
+    data.showedRate = reader.Bool(json, "showedRate", data.showedRate);
 }
 
 }  // namespace
@@ -53,16 +71,14 @@ void to_json(nlohmann::ordered_json& json, const AnalyticsData& data) {
     json["showedRate"] = data.showedRate;
 }
 
-void from_json(const nlohmann::json& json, AnalyticsData& data) {
-    using namespace Shell::JsonFields;
-    if (!json.is_object()) throw std::runtime_error("the record is not an object");
-    data.sessions = Int32Member(json, "sessions");
-    data.currentLevel = Int32Member(json, "currentLevel");
-    data.stepsLastLeave = Int32Member(json, "stepsLastLeave");
-    data.registrationDate = FromBinary(Int64Member(json, "registrationDate"));
-    data.sessionStart = FromBinary(Int64Member(json, "sessionStart"));
-    data.sessionEnd = FromBinary(Int64Member(json, "sessionEnd"));
-    data.showedRate = BoolMember(json, "showedRate");
+void from_json(const nlohmann::json& json, AnalyticsData& data) { Read(json, data, nullptr); }
+
+void from_json(const nlohmann::json& json, AnalyticsData& data, std::vector<std::string>& notes) {
+    // A member that can't be used is read as a new record has it: dates of now, counts of 0.
+    const DateTime now = std::chrono::system_clock::now();
+    data = AnalyticsData{};
+    data.registrationDate = data.sessionStart = data.sessionEnd = now;
+    Read(json, data, &notes);
 }
 
 }  // namespace Analytics

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,10 @@ struct AnalyticsData {
 };
 
 void to_json(nlohmann::ordered_json& json, const AnalyticsData& data);
+// Strict: the first member that can't be used throws.
 void from_json(const nlohmann::json& json, AnalyticsData& data);
+// As stored files are read: a member missing, of another kind or out of range (counts run from 0
+// to Utils::Count::Max) takes its value in a new record and is named in the notes.
+void from_json(const nlohmann::json& json, AnalyticsData& data, std::vector<std::string>& notes);
 
 }  // namespace Analytics

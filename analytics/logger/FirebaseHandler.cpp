@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "shell/types/Count.h"
+
 namespace FirebaseWrapper {
 
 namespace {
@@ -26,8 +28,7 @@ void FirebaseHandler::Send(const std::string& event, const std::string& paramete
 void FirebaseHandler::StartEventsSend() {
     auto data = _analyticsService->Data();
     Send("session", "id", data->sessions);
-    // Counts on without wrapping, as every stored count does.
-    if (data->sessions < INT32_MAX) ++data->sessions;
+    data->sessions = Utils::Count::Add(data->sessions, 1);
     Send("steps_last_leave", "steps", data->stepsLastLeave);
 
     constexpr std::int64_t TicksPerDay = 864'000'000'000;
@@ -50,7 +51,7 @@ void FirebaseHandler::StartNewLevel() { Send("level_start", "id", _analyticsServ
 void FirebaseHandler::LevelFinished() {
     auto data = _analyticsService->Data();
     Send("level_finish", "id", data->currentLevel);
-    if (data->currentLevel < INT32_MAX) ++data->currentLevel;
+    data->currentLevel = Utils::Count::Add(data->currentLevel, 1);
     _analyticsService->SaveData(data);
 }
 

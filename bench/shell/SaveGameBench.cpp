@@ -1,5 +1,7 @@
 // Saving and loading a full table and one undo snapshot: the game autosaves every two seconds and
-// snapshots after every move, so both must stay far below a frame (33 ms at 30 fps).
+// snapshots after every move, so both must stay far below a frame (33 ms at 30 fps). The saves a
+// player can't afford to lose (leaving the app, a win) also wait for the device; those are timed
+// in wall-clock time, as the player waits for them.
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +77,63 @@ void LoadCards(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadCards)->Unit(benchmark::kMicrosecond);
+
+std::shared_ptr<Shell::MovesAndTime> ScoreRecord() {
+    auto record = std::make_shared<Shell::MovesAndTime>();
+    record->Timer = std::make_shared<Utils::Timer>(4, 12);
+    record->BestTimer = std::make_shared<Utils::Timer>(3, 5);
+    record->Moves = 87;
+    record->BestMoves = 96;
+    return record;
+}
+
+// The periodic autosave: the table and the score, left to the system's cache.
+void Autosave(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        service.SaveCards(table);
+        service.SaveTimeMove(record);
+    }
+}
+BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Leaving the app (pause or quit): the same save, then the files and their folder on the device.
+void AutosaveAndFlush(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        service.SaveCards(table);
+        service.SaveTimeMove(record);
+        service.Flush();
+    }
+}
+BENCHMARK(AutosaveAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A win: the saved table removed, the totals and the score written, all on the device.
+void WinAndFlush(benchmark::State& state) {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service(folder.path());
+    auto table = std::make_shared<Shell::CardSaveState>();
+    table->CardData = FullTable();
+    const auto record = ScoreRecord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        service.SaveCards(table);
+        state.ResumeTiming();
+        service.RemoveCardInfo();
+        service.SaveWinLoose(1, 0);
+        service.SaveTimeMove(record);
+        service.Flush();
+    }
+}
+BENCHMARK(WinAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // One move: the snapshot the rules take (a fresh list of every card and the piles' last cards),
 // then the undo step that takes it back.

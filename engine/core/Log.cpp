@@ -145,4 +145,9 @@ std::string Log::StackText() {
     return text;
 }
 
+std::string Log::Excerpt(std::string_view text, std::size_t maxChars) {
+    if (text.size() <= maxChars) return std::string(text);
+    return std::string(text.substr(0, maxChars)) + "...";
+}
+
 }  // namespace Engine::Core

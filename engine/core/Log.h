@@ -55,6 +55,11 @@ public:
 
     // The current call stack as text, one frame a line.
     [[nodiscard]] static std::string StackText();
+
+    // At most the first maxChars characters of text, marked "..." where cut: outside input quoted
+    // in a line (a damaged file's reason, a bad answer) must not make the line as long as the input.
+    [[nodiscard]] static std::string Excerpt(std::string_view text, std::size_t maxChars = ExcerptChars);
+    static constexpr std::size_t ExcerptChars = 200;
 };
 
 }  // namespace Engine::Core

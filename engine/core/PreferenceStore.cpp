@@ -19,14 +19,18 @@ nlohmann::ordered_json ToJson(const std::variant<std::int32_t, float, std::strin
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    // A run killed mid-save leaves its temporary beside the file; the file itself is whole.
+    AtomicFile::RemoveTemporaries(*file_);
+    Load();
+}
 
 void PreferenceStore::Load() {
     std::optional<std::string> text;
     try {
         text = AtomicFile::Read(*file_);
     } catch (const std::exception& e) {
-        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + e.what());
+        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + Log::Excerpt(e.what()));
         return;
     }
     if (!text) return;
@@ -34,7 +38,7 @@ void PreferenceStore::Load() {
     try {
         document = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + e.what());
+        Log::Error("[PreferenceStore] Can't read " + file_->string() + ": " + Log::Excerpt(e.what()));
         return;
     }
     if (!document.is_object()) {

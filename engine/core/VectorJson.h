@@ -14,6 +14,10 @@ namespace Engine::Core {
 // A reader takes "x", "y" and "z" and ignores the rest.
 [[nodiscard]] nlohmann::ordered_json VectorJson(const Vector3& v);
 
+// The float's shortest decimal text that reads back exactly, as a double (0.1f gives 0.1), so
+// that the JSON writer prints that text. Independent of the process locale.
+[[nodiscard]] double ShortestDouble(float value);
+
 // Reads "x", "y", "z"; throws nlohmann::json::exception when one is missing or not a number.
 [[nodiscard]] Vector3 VectorFromJson(const nlohmann::json& j);
 

@@ -3,6 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
+
+#include "engine/core/Math.h"
+
 namespace Core::Utils {
 
 // A place on the table: world position and rotation. Copied by value; the default is all zero,
@@ -13,6 +17,11 @@ struct TransformInfo {
 
   TransformInfo() = default;
   TransformInfo(const glm::vec3& position, const glm::quat& rotation) : Position(position), Rotation(rotation) {}
+
+  // "Position: (x, y, z), Rotation: (x, y, z, w)", in the engine's text forms of the two values.
+  [[nodiscard]] std::string ToString() const {
+    return "Position: " + Engine::Core::ToString(Position) + ", Rotation: " + Engine::Core::ToString(Rotation);
+  }
 
   friend bool operator==(const TransformInfo& l, const TransformInfo& r) noexcept {
     return l.Position == r.Position && l.Rotation == r.Rotation;

@@ -5,6 +5,7 @@
 #include "model/generated/GameMatcher.h"
 #include "model/generated/InputMatcher.h"
 #include "model/generated/SignalMatcher.h"
+#include "presentation/events/GameEventSystems.h"
 #include "rules/bootstrap/ContextExtension.h"
 #include "rules/bootstrap/MainBootstrap.h"
 #include "rules/installer/EcsClientInstaller.h"
@@ -35,13 +36,17 @@ void EcsInstaller::InstallBindings() {
   }
   const std::shared_ptr<Contexts> contexts = SharedContexts();
   container.Bind<Contexts>().FromInstance(contexts).WithId(_name);
-  // The event systems of the table's views take the root here once they are built.
   BindContext(container, contexts, contexts->action());
   BindContext(container, contexts, contexts->game());
   BindContext(container, contexts, contexts->input());
   BindContext(container, contexts, contexts->signal());
 
   Generated::Installer::EcsClientInstaller::Install(container, _matchModeService->CurrentMode(), false);
+
+  // The views hear of the frame's changes after the last game system and before the entities
+  // marked Destroyed are gone.
+  container.Bind<Contexts>().FromInstance(contexts).WhenInjectedInto<GameEventSystems>();
+  container.BindInterfacesAndSelfTo<GameEventSystems>().AsSingle();
 
   ContextExtension::BindDestroyedCleanup<GameContext, GameEntity>(container, GameMatcher::Destroyed());
   ContextExtension::BindDestroyedCleanup<InputContext, InputEntity>(container, InputMatcher::Destroyed());

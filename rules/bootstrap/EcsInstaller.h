@@ -11,7 +11,8 @@
 namespace Ecs {
 
 // The game scene's installer of the entity world: the contexts, the game systems of the current
-// match mode, one cleanup per context and the bootstrap that runs them, in that binding order,
+// match mode, the event systems that carry their changes to the views, one cleanup per context and
+// the bootstrap that runs them, in that binding order,
 // which is the order in which they run. Its name is the name of the scene object it sits on.
 class EcsInstaller final : public Engine::Di::Installer,
                            public Engine::Rx::IDisposable,

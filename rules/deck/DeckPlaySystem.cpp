@@ -4,6 +4,7 @@
 
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
+#include "shell/types/Count.h"
 
 namespace Ecs {
 
@@ -40,7 +41,7 @@ void DeckPlaySystem::Execute(std::vector<ActionEntity*>& entities) {
     if (drawn == nullptr && upperDeckHadCards) {
       _action->CreateEntity()->isGoBackToDeck(true);
     } else {
-      _game->ReplaceMoves(_game->moves()->Value + 1);
+      _game->ReplaceMoves(::Utils::Count::Add(_game->moves()->Value, 1));
       _action->CreateEntity()->isMoveDeck(true);
     }
   }

@@ -7,6 +7,7 @@
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
 #include "rules/utils/EcsCardUtils.h"
+#include "shell/types/Count.h"
 
 namespace Ecs {
 
@@ -98,7 +99,7 @@ void AutoCollectionSystem::OnPlayCard(GameEntity& card, GameEntity& targetPlace,
     sibling->isFrontUp(true);
   }
   _buffer.clear();
-  _game->ReplaceMoves(_game->moves()->Value + 1);
+  _game->ReplaceMoves(::Utils::Count::Add(_game->moves()->Value, 1));
   card.ReplaceOwner(ownerIdToReplace);
   card.ReplaceOrderIndex(order);
   card.ReplaceStartPosition(place);

@@ -50,6 +50,9 @@ void EndGameSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
 }
 
 void EndGameSystem::Win() {
+  // The won table goes first: a kill between these writes must never bring it back at the next
+  // start to be won, and counted, again.
+  _saverGameService->RemoveCardInfo();
   _saverGameService->SaveWinLoose(1, 0);
   _game->ReplaceGameStage(EGameStage::Score);
   std::shared_ptr<Shell::MovesAndTime> record = _saverGameService->MovesAndTime();
@@ -66,8 +69,7 @@ void EndGameSystem::Win() {
   _firebaseHandler->LevelFinished();
   _firebaseHandler->StepsLastComplete(record->Moves);
   _saverGameService->SaveTimeMove(record);
-  // A won game must not come back at the next start.
-  _saverGameService->RemoveCardInfo();
+  _saverGameService->Flush();
   Ui::Framework::SignalExtensions::OpenWindow<Ui::Windows::ScoreWindow>(*_signalBus, Ui::Framework::EWindowLayer::Local);
 }
 

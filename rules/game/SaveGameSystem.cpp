@@ -11,22 +11,38 @@ namespace Ecs {
 SaveGameSystem::SaveGameSystem(std::shared_ptr<GameContext> game, std::shared_ptr<ITimeProvider> /*timeProvider*/,
                                std::shared_ptr<ActionContext> action, std::shared_ptr<Shell::ISaverGameService> saveGame,
                                std::shared_ptr<Analytics::IFirebaseHandler> analyticsData,
-                               std::vector<std::shared_ptr<IPendingWork>> pendingWork)
+                               std::vector<std::shared_ptr<IPendingWork>> pendingWork,
+                               std::shared_ptr<Engine::Core::Engine> engine)
     : _game(std::move(game)),
       _action(std::move(action)),
       _saveGame(std::move(saveGame)),
       _analyticsData(std::move(analyticsData)),
       _pendingWork(std::move(pendingWork)),
       _cards(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::CardKey()}).NoneOf({GameMatcher::Destroyed()}))),
-      _disposable(Engine::Rx::Disposable::Empty()) {}
+      _disposable(Engine::Rx::Disposable::Empty()),
+      _engine(std::move(engine)) {}
 
 SaveGameSystem::~SaveGameSystem() { Dispose(); }
 
 void SaveGameSystem::Initialize() {
   _disposable = Engine::Rx::Observable::Interval(SaveIntervalSeconds).Subscribe([this](const std::int64_t&) { SaveGame(); });
+  _paused = _engine->application().pauseChanged.Subscribe([this](bool paused) {
+    if (paused) SaveGameDurably();
+  });
+  _quitting = _engine->application().quitting.Subscribe([this] { SaveGameDurably(); });
 }
 
-void SaveGameSystem::Dispose() { _disposable->Dispose(); }
+void SaveGameSystem::Dispose() {
+  _disposable->Dispose();
+  _paused->Dispose();
+  _quitting->Dispose();
+}
+
+void SaveGameSystem::SaveGameDurably() {
+  SaveGame();
+  // Also when nothing new was saved: the last periodic save may still sit in the cache.
+  _saveGame->Flush();
+}
 
 bool SaveGameSystem::InTransition() {
   if (_cards->count() == 0) return true;

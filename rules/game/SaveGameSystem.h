@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/IFirebaseHandler.h"
+#include "engine/core/Engine.h"
 #include "engine/di/Contracts.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ISystem.h"
@@ -21,7 +22,9 @@ namespace Ecs {
 // Saves the game every SaveIntervalSeconds of play (Trick): every card, the moves and the time, so
 // that an interrupted game comes back at the next start. A table in transition (a card in hand or
 // moving, carried cards not yet set down, a deal still running) is not saved; the save before
-// stands.
+// stands. The periodic save leaves its files to the system's cache; when the app is paused (sent
+// to the background, where it may be ended without warning) or quits, the game is saved once more
+// and the files are flushed to the device before the app goes on.
 class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engine::Rx::IDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 2000,
@@ -31,16 +34,18 @@ class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engin
   using Inject = Engine::Di::Inject<std::shared_ptr<GameContext>, std::shared_ptr<ITimeProvider>,
                                     std::shared_ptr<ActionContext>, std::shared_ptr<Shell::ISaverGameService>,
                                     std::shared_ptr<Analytics::IFirebaseHandler>,
-                                    std::vector<std::shared_ptr<IPendingWork>>>;
+                                    std::vector<std::shared_ptr<IPendingWork>>, std::shared_ptr<Engine::Core::Engine>>;
 
   SaveGameSystem(std::shared_ptr<GameContext> game, std::shared_ptr<ITimeProvider> timeProvider,
                  std::shared_ptr<ActionContext> action, std::shared_ptr<Shell::ISaverGameService> saveGame,
                  std::shared_ptr<Analytics::IFirebaseHandler> analyticsData,
-                 std::vector<std::shared_ptr<IPendingWork>> pendingWork);
+                 std::vector<std::shared_ptr<IPendingWork>> pendingWork, std::shared_ptr<Engine::Core::Engine> engine);
   ~SaveGameSystem() override;
 
   void Initialize() override;
   void SaveGame();
+  // SaveGame, then the files to the device: for the saves a player can't afford to lose.
+  void SaveGameDurably();
   void Dispose() override;
 
  private:
@@ -54,6 +59,9 @@ class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engin
   Engine::Ecs::Group<GameEntity>* _cards;
   std::shared_ptr<Shell::CardSaveState> _gameSaveState;
   Engine::Rx::DisposablePtr _disposable;
+  std::shared_ptr<Engine::Core::Engine> _engine;
+  Engine::Rx::DisposablePtr _paused = Engine::Rx::Disposable::Empty();
+  Engine::Rx::DisposablePtr _quitting = Engine::Rx::Disposable::Empty();
 };
 
 }  // namespace Ecs

@@ -1,5 +1,6 @@
 #include "rules/game/TimerSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ecs {
@@ -11,12 +12,7 @@ TimerSystem::TimerSystem(std::shared_ptr<GameContext> game, std::shared_ptr<ITim
       _action(std::move(action)),
       _saveGame(std::move(saveGame)) {}
 
-void TimerSystem::Initialize() {
-  // The stored time belongs to the stored table: without one a new deal starts the clock at 0.
-  const std::shared_ptr<Shell::MovesAndTime> saved = _saveGame->MovesAndTime();
-  const bool restored = saved && saved->Timer && _saveGame->GameSaveState();
-  _timer = restored ? static_cast<float>(saved->Timer->Seconds + saved->Timer->Minutes * 60) : 0.0F;
-}
+void TimerSystem::Initialize() { _timer = 0.0F; }
 
 bool TimerSystem::pause() const {
   const EGameStage stage = _game->gameStage()->Value;
@@ -27,10 +23,15 @@ void TimerSystem::Execute() {
   for (ActionEntity* entity : _action->GetEntities()) {
     if (entity->isRestartRound()) _timer = 0.0F;
   }
+  // A clock set by another system is taken up: the saved time of a restored table, a restart's 0.
+  if (GameEntity* clock = _game->timerEntity(); clock != nullptr && clock->timer()->Value != _written) {
+    _timer = static_cast<float>(std::max(0, clock->timer()->Value->ToInt()));
+  }
   if (_game->gameStageEntity() == nullptr || pause()) return;
   _timer += _timeProvider->DeltaTime();
-  _game->ReplaceTimer(std::make_shared<::Utils::Timer>(static_cast<std::int32_t>(std::floor(_timer / 60.0F)),
-                                                       static_cast<std::int32_t>(std::fmod(_timer, 60.0F))));
+  _written = std::make_shared<::Utils::Timer>(static_cast<std::int32_t>(std::floor(_timer / 60.0F)),
+                                              static_cast<std::int32_t>(std::fmod(_timer, 60.0F)));
+  _game->ReplaceTimer(_written);
 }
 
 }  // namespace Ecs

@@ -13,7 +13,9 @@
 namespace Ecs {
 
 // The game clock: counts the seconds of play (Trick and AutoCollecting) into the score entity's
-// Timer. A restored game goes on from its saved time; any RestartRound sets the count back to 0.
+// Timer. A Timer that another system writes there is taken up as the count: the saved time the
+// card set-up restores with a saved table (and only with one it restores), a restart's 0. Any
+// RestartRound sets the count back to 0.
 class TimerSystem final : public Engine::Ecs::IInitializeSystem, public Engine::Ecs::IExecuteSystem {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Normal, 500,
@@ -35,6 +37,8 @@ class TimerSystem final : public Engine::Ecs::IInitializeSystem, public Engine::
   std::shared_ptr<ActionContext> _action;
   std::shared_ptr<Shell::ISaverGameService> _saveGame;
   float _timer = 0.0F;
+  // The Timer this system wrote last; any other one in the component was set by someone else.
+  std::shared_ptr<::Utils::Timer> _written;
 };
 
 }  // namespace Ecs

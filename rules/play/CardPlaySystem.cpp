@@ -9,6 +9,7 @@
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
 #include "rules/utils/EcsCardUtils.h"
+#include "shell/types/Count.h"
 
 namespace Ecs {
 namespace {
@@ -175,7 +176,7 @@ void CardPlaySystem::Commit(GameEntity& playedCard, const Destination& destinati
     if (playedCard.isInFoundation()) playedCard.isInStack(false);
     if (show) LeavePile(playedCard);
   }
-  _game->ReplaceMoves(_game->moves()->Value + 1);
+  _game->ReplaceMoves(::Utils::Count::Add(_game->moves()->Value, 1));
   const Core::Utils::TransformInfo place(destination.place, glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
   playedCard.ReplaceOwner(pile);
   playedCard.ReplaceOrderIndex(destination.orderIndex);

@@ -95,6 +95,10 @@ void CardInitializeSystem::StartRound() {
   }
 
   if (saved) {
+    // The moves and the time belong to the table: they come back with it and only with it.
+    const std::shared_ptr<Shell::MovesAndTime> record = _saverGameService->MovesAndTime();
+    _game->ReplaceMoves(record ? record->Moves : 0);
+    _game->ReplaceTimer(record && record->Timer ? std::make_shared<::Utils::Timer>(*record->Timer) : ::Utils::Timer::Zero());
     _game->ReplaceGameStage(EGameStage::Trick);
   } else {
     _action->CreateEntity()->AddGoNextStage(EGameStage::DealCards);

@@ -20,10 +20,11 @@
 namespace Ecs {
 
 // Makes the 52 cards of a round on GoNextStage(StartGame): restored from the saved table when a
-// valid one is there (the game goes on, stage Trick), otherwise face down on the deck in random
-// order, followed by the request to deal. A saved table is checked whole before any card is made;
-// one that cannot be restored is logged and a new game is dealt. 350 frames later the banner is
-// shown.
+// valid one is there (the game goes on, stage Trick, with the saved moves and time), otherwise
+// face down on the deck in random order, followed by the request to deal. A saved table is
+// checked whole before any card is made, and that check is the one decision whether the saved
+// game comes back: one that cannot be restored is logged and a new game is dealt, at 0 moves and
+// 0:00. 350 frames later the banner is shown.
 class CardInitializeSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
                                    public ISystemDisposable,
                                    public Engine::Rx::IDisposable {

@@ -10,14 +10,13 @@ GameInitializeSystem::GameInitializeSystem(std::shared_ptr<GameContext> game, st
                                            std::shared_ptr<Shell::IPlayerSettingsService> playerSettings,
                                            std::shared_ptr<Engine::Di::SignalBus> signalBus,
                                            std::shared_ptr<Shell::IGameSettingsBase> gameSettings,
-                                           std::shared_ptr<Shell::ISaverGameService> saverGameService)
+                                           std::shared_ptr<Shell::ISaverGameService> /*saverGameService*/)
     : _game(std::move(game)),
       _action(std::move(action)),
       _signal(std::move(signal)),
       _playerSettings(std::move(playerSettings)),
       _signalBus(std::move(signalBus)),
-      _gameSettings(std::move(gameSettings)),
-      _saverGameService(std::move(saverGameService)) {}
+      _gameSettings(std::move(gameSettings)) {}
 
 bool GameInitializeSystem::horiz() const { return Shell::IsLandscape(_playerSettings->Settings()->OrientationType); }
 
@@ -36,11 +35,9 @@ void GameInitializeSystem::Initialize() {
 }
 
 void GameInitializeSystem::CreateScoreTime() {
-  const std::shared_ptr<Shell::MovesAndTime> saved = _saverGameService->MovesAndTime();
   GameEntity* entity = _game->CreateEntity();
   entity->AddScore(0);
-  // The stored moves belong to the stored table: without one a new deal starts at 0.
-  entity->AddMoves(saved && _saverGameService->GameSaveState() ? saved->Moves : 0);
+  entity->AddMoves(0);
   entity->AddTimer(::Utils::Timer::Zero());
 }
 

@@ -16,7 +16,9 @@
 namespace Ecs {
 
 // At scene start: the camera, the table and the score entity, the request for the first round and
-// the announcement of the game start.
+// the announcement of the game start. The score entity starts at 0 moves and 0:00: saved moves
+// and time belong to the saved table, and come back with it only when the card set-up restores
+// it.
 class GameInitializeSystem final : public Engine::Ecs::IInitializeSystem {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::High, 5,
@@ -44,7 +46,6 @@ class GameInitializeSystem final : public Engine::Ecs::IInitializeSystem {
   std::shared_ptr<Shell::IPlayerSettingsService> _playerSettings;
   std::shared_ptr<Engine::Di::SignalBus> _signalBus;
   std::shared_ptr<Shell::IGameSettingsBase> _gameSettings;
-  std::shared_ptr<Shell::ISaverGameService> _saverGameService;
 };
 
 }  // namespace Ecs

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "shell/InstantiateInjected.h"
 
 namespace Ecs {
 
@@ -11,7 +12,7 @@ Views::Linkable::ILinkable* SpawnService::Spawn(GameEntity& entity) {
     throw std::runtime_error("[SpawnService] Can't instantiate entity with uid: " + entity.ToString());
   }
   const std::string& templateName = _prefabsBase->Get(entity.prefab()->Value);
-  Engine::Core::SceneObject& object = _engine->Instantiate(templateName);
+  Engine::Core::SceneObject& object = ContainerUtil::InstantiateInjected(*_engine, *_container, templateName);
   return object.GetComponent<Views::Linkable::ILinkable>();
 }
 

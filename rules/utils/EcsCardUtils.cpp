@@ -1,9 +1,12 @@
 #include "rules/utils/EcsCardUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "model/ContextsExtensions.h"
@@ -27,6 +30,47 @@ void EcsCardUtils::SetOwnerFlag(GameEntity& card, GameContext& context, const ::
   }
 }
 
+namespace {
+
+// What keeps the records of one stack or foundation from being a pile the rules can build, or
+// none: orders 0 up to the count without a gap, the card of the highest order named as the last
+// card by each record; in a stack nothing face down on a face-up card and a face-up run that
+// descends in alternating colours; in a foundation one suit rising from the ace. A table that
+// breaks any of these would later have cards the rules lose track of.
+std::optional<std::string> PileFault(GameEntity& pile, std::vector<const Shell::CardSaveValues*>& records) {
+  std::sort(records.begin(), records.end(),
+            [](const Shell::CardSaveValues* a, const Shell::CardSaveValues* b) { return a->OrderIndex < b->OrderIndex; });
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i]->OrderIndex == static_cast<int>(i)) continue;
+    if (i > 0 && records[i]->OrderIndex == records[i - 1]->OrderIndex) {
+      return "holds two cards at the order " + std::to_string(records[i]->OrderIndex);
+    }
+    return "has no card at the order " + std::to_string(i);
+  }
+  const Core::Cards::CardKey& top = records.back()->CardKey;
+  for (const Shell::CardSaveValues* record : records) {
+    if (record->LastCardInStack != top) return "names a last card that is not its top card " + top.ToString();
+  }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const Shell::CardSaveValues& card = *records[i];
+    if (pile.isFoundation()) {
+      const bool fits = i == 0 ? card.CardKey.Rank == Core::Cards::ECardRank::A
+                               : EcsCardUtils::CanMoveToFoundation(card.CardKey, records[i - 1]->CardKey);
+      if (!fits) return "is not one suit rising from the ace at " + card.CardKey.ToString();
+    } else if (i > 0) {
+      const Shell::CardSaveValues& below = *records[i - 1];
+      if (below.IsFrontUp && !card.IsFrontUp) return "has the face-down " + card.CardKey.ToString() + " on a face-up card";
+      if (below.IsFrontUp && !EcsCardUtils::CanMoveToStack(card.CardKey, below.CardKey)) {
+        return "has " + card.CardKey.ToString() + " on " + below.CardKey.ToString() +
+               ", not one rank lower in the other colour";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 const Shell::CardSaveValues* EcsCardUtils::SaveValues(const Core::Cards::CardKey& key,
                                                       const std::vector<Shell::CardSaveValues>& values) {
   for (const Shell::CardSaveValues& value : values) {
@@ -42,6 +86,8 @@ std::optional<std::string> EcsCardUtils::ValidateSaveState(GameContext& context,
     return "the table holds " + std::to_string(records.size()) + " cards instead of " + std::to_string(totalCards);
   }
   std::set<Core::Cards::CardKey> keys;
+  // The records of each stack and foundation, by the pile's uid.
+  std::map<std::int32_t, std::vector<const Shell::CardSaveValues*>> piles;
   for (const auto& record : records) {
     const Core::Cards::CardKey& key = record.CardKey;
     const bool isCard = static_cast<int>(key.Suit) >= 0 && static_cast<int>(key.Suit) <= 3 &&
@@ -59,13 +105,11 @@ std::optional<std::string> EcsCardUtils::ValidateSaveState(GameContext& context,
     if (record.OrderIndex < 0 || record.OrderIndex >= totalCards) {
       return "the card " + card + " has the order index " + std::to_string(record.OrderIndex);
     }
-    if (owner->isCardStack() || owner->isFoundation()) {
-      // The pile's last card must be one of the pile's own cards.
-      bool ownsLastCard = false;
-      for (const auto& other : records) {
-        if (other.Owner == record.Owner && other.CardKey == record.LastCardInStack) ownsLastCard = true;
-      }
-      if (!ownsLastCard) return "the pile " + record.Owner.ToString() + " names a last card it does not hold";
+    if (owner->isCardStack() || owner->isFoundation()) piles[record.Owner._value].push_back(&record);
+  }
+  for (auto& [uid, pile] : piles) {
+    if (auto fault = PileFault(*ContextsExtensions::GetEntityWithUid(context, ::Utils::Uid(uid)), pile)) {
+      return "the pile " + ::Utils::Uid(uid).ToString() + " " + *fault;
     }
   }
   return std::nullopt;
@@ -90,6 +134,7 @@ Shell::CardSaveValues EcsCardUtils::CardValues(GameContext& context, GameEntity&
 void EcsCardUtils::AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
                               Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
                               Shell::ISaverGameService& saverGameService, bool leftHand) {
+  Engine::Core::Log::Message("ADDED");
   auto cardValues = std::make_shared<std::vector<Shell::CardSaveValues>>();
   for (GameEntity* card : cards) {
     Shell::CardSaveValues value = CardValues(context, *card, card->startPosition()->Value.Position);

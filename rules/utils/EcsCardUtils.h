@@ -36,8 +36,10 @@ class EcsCardUtils {
                                                                const std::vector<Shell::CardSaveValues>& values);
 
   // Why a saved table cannot be restored onto the piles of the context, or none when it can: every
-  // record is checked before any entity is touched, so a table the rules once wrote badly (an empty
-  // list, a stack whose last card is no card of its own) is never half restored.
+  // record is checked before any entity is touched, so a table the rules could never have made (an
+  // empty list, a card twice, a stack whose orders have a gap or whose face-up run does not
+  // descend in alternating colours, a foundation that is not one suit from the ace) is never half
+  // restored.
   [[nodiscard]] static std::optional<std::string> ValidateSaveState(GameContext& context,
                                                                     const Shell::CardSaveState& state, int totalCards);
 
@@ -46,7 +48,7 @@ class EcsCardUtils {
   [[nodiscard]] static Shell::CardSaveValues CardValues(GameContext& context, GameEntity& card, const glm::vec3& position);
 
   // Takes one undo snapshot of the given groups (cards at their resting place) and hands it to the
-  // save service.
+  // save service, after the log line "ADDED".
   static void AddToOrder(GameContext& context, Engine::Ecs::Group<GameEntity>& cards,
                          Engine::Ecs::Group<GameEntity>& stacks, Engine::Ecs::Group<GameEntity>& foundations,
                          Shell::ISaverGameService& saverGameService, bool leftHand);

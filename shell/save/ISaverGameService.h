@@ -36,11 +36,16 @@ public:
 
     // Caches the state (before writing), then writes its CardData to "/Cards".
     virtual void SaveCards(std::shared_ptr<CardSaveState> gameSaveState) = 0;
-    // Adds the counts to the stored totals (each read through WinLoose()), writes the new totals
+    // Adds the counts to the stored totals (each read through WinLoose(); a total stays within
+    // Utils::Count::Max), writes the new totals
     // to "/WinLoose", then caches them.
     virtual void SaveWinLoose(std::int32_t win, std::int32_t loose) = 0;
     // Writes the record to "/Score"; the cached record is left as it was.
     virtual void SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> movesAndTime) = 0;
+    // Puts what the saves and removes so far wrote onto the device, with the folder that holds
+    // the files, so that it survives a power cut; the writes themselves don't wait for the device.
+    // For the saves a player can't afford to lose (leaving the app, a win). Failures are logged.
+    virtual void Flush() = 0;
 
     // Appends one snapshot: each list itself (no copy) to its own history.
     virtual void AddToOrder(CardSaveValuesList values, LastCardValueList stacks, LastCardValueList foundations) = 0;

@@ -5,6 +5,7 @@
 
 #include "shell/StoredFile.h"
 #include "shell/save/SaveGameJson.h"
+#include "shell/types/Count.h"
 
 namespace Shell {
 
@@ -28,7 +29,9 @@ List TakeTop(std::vector<List>& history) {
 }  // namespace
 
 SaveGameService::SaveGameService(std::filesystem::path persistentDataPath)
-    : _persistentDataPath(std::move(persistentDataPath)) {}
+    : _persistentDataPath(std::move(persistentDataPath)) {
+    for (const char* name : {CardsFile, ScoreFile, WinLooseFile}) StoredFile::RemoveTemporaries(PathOf(name), Owner);
+}
 
 std::filesystem::path SaveGameService::PathOf(const char* fileName) const {
     // The names begin with "/": the path is the folder's text followed by the name.
@@ -51,22 +54,22 @@ std::shared_ptr<WinLoose> SaveGameService::WinLoose() {
 }
 
 void SaveGameService::LoadGame() {
-    _cardState = StoredFile::Load(PathOf(CardsFile), Owner, [](const std::string& text) {
+    _cardState = StoredFile::Load(PathOf(CardsFile), Owner, [](const std::string& text, StoredFile::Notes& notes) {
         auto state = std::make_shared<CardSaveState>();
-        state->CardData = SaveGameJson::ReadCards(text);
+        state->CardData = SaveGameJson::ReadCards(text, &notes);
         return state;
     });
 }
 
 void SaveGameService::LoadMovesAndTime() {
-    _movesAndTime = StoredFile::Load(PathOf(ScoreFile), Owner, [](const std::string& text) {
-        return std::make_shared<Shell::MovesAndTime>(SaveGameJson::ReadMovesAndTime(text));
+    _movesAndTime = StoredFile::Load(PathOf(ScoreFile), Owner, [](const std::string& text, StoredFile::Notes& notes) {
+        return std::make_shared<Shell::MovesAndTime>(SaveGameJson::ReadMovesAndTime(text, &notes));
     });
 }
 
 void SaveGameService::LoadWinLoses() {
-    _winLoose = StoredFile::Load(PathOf(WinLooseFile), Owner, [](const std::string& text) {
-        return std::make_shared<Shell::WinLoose>(SaveGameJson::ReadWinLoose(text));
+    _winLoose = StoredFile::Load(PathOf(WinLooseFile), Owner, [](const std::string& text, StoredFile::Notes& notes) {
+        return std::make_shared<Shell::WinLoose>(SaveGameJson::ReadWinLoose(text, &notes));
     });
 }
 
@@ -92,10 +95,10 @@ void SaveGameService::SaveCards(std::shared_ptr<CardSaveState> gameSaveState) {
 }
 
 void SaveGameService::SaveWinLoose(std::int32_t win, std::int32_t loose) {
-    std::int32_t wins = win;
-    if (auto stored = WinLoose()) wins += stored->wins;
-    std::int32_t looses = loose;
-    if (auto stored = WinLoose()) looses += stored->looses;
+    std::int32_t wins = Utils::Count::Add(0, win);
+    if (auto stored = WinLoose()) wins = Utils::Count::Add(stored->wins, win);
+    std::int32_t looses = Utils::Count::Add(0, loose);
+    if (auto stored = WinLoose()) looses = Utils::Count::Add(stored->looses, loose);
     auto record = std::make_shared<Shell::WinLoose>(Shell::WinLoose{wins, looses});
     StoredFile::Write(PathOf(WinLooseFile), SaveGameJson::WriteWinLoose(*record));
     _winLoose = std::move(record);
@@ -104,6 +107,10 @@ void SaveGameService::SaveWinLoose(std::int32_t win, std::int32_t loose) {
 void SaveGameService::SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> movesAndTime) {
     if (!movesAndTime) throw std::invalid_argument("[SaveGameService] Can't save a null score");
     StoredFile::Write(PathOf(ScoreFile), SaveGameJson::WriteMovesAndTime(*movesAndTime));
+}
+
+void SaveGameService::Flush() {
+    StoredFile::Sync({PathOf(CardsFile), PathOf(ScoreFile), PathOf(WinLooseFile)}, Owner);
 }
 
 void SaveGameService::AddToOrder(CardSaveValuesList values, LastCardValueList stacks, LastCardValueList foundations) {

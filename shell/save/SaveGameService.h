@@ -13,7 +13,9 @@ namespace Shell {
 // cache rules are part of what the callers rely on: SaveCards caches before it writes,
 // SaveTimeMove leaves the cache alone, SaveWinLoose caches after it writes, and the removes drop
 // the cache before they delete (even when the delete fails). A file that cannot be parsed is
-// logged once, moved aside as "<name>.corrupt" and read as absent.
+// logged once, moved aside as "<name>.corrupt" and read as absent; one that parses keeps its
+// usable members (see SaveGameJson). Writes a killed run left unfinished are removed when the
+// service is made, at the start of the run.
 class SaveGameService : public ISaverGameService {
 public:
     static constexpr const char* CardsFile = "/Cards";
@@ -21,6 +23,7 @@ public:
     static constexpr const char* WinLooseFile = "/WinLoose";
 
     explicit SaveGameService(std::filesystem::path persistentDataPath);
+
 
     [[nodiscard]] std::shared_ptr<CardSaveState> GameSaveState() override;
     [[nodiscard]] std::shared_ptr<Shell::MovesAndTime> MovesAndTime() override;
@@ -33,6 +36,7 @@ public:
     void SaveCards(std::shared_ptr<CardSaveState> gameSaveState) override;
     void SaveWinLoose(std::int32_t win, std::int32_t loose) override;
     void SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> movesAndTime) override;
+    void Flush() override;
 
     void AddToOrder(CardSaveValuesList values, LastCardValueList stacks, LastCardValueList foundations) override;
     void RemoveAllMoves() override;

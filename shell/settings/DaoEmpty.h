@@ -18,6 +18,7 @@ public:
     void Save(std::shared_ptr<T> entity) override { _data = std::move(entity); }
     [[nodiscard]] std::shared_ptr<T> Load() override { return _data; }
     void Remove() override { _data = nullptr; }
+    [[nodiscard]] bool Exists() override { return _data != nullptr; }
 
     // Empty: there is no file.
     [[nodiscard]] std::string GetPath() const { return {}; }

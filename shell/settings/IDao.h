@@ -14,6 +14,8 @@ public:
     virtual void Save(std::shared_ptr<T> entity) = 0;
     [[nodiscard]] virtual std::shared_ptr<T> Load() = 0;
     virtual void Remove() = 0;
+    // Something is stored, readable or not: a Load that then gives null met a damaged record.
+    [[nodiscard]] virtual bool Exists() { return false; }
 };
 
 }  // namespace Shell

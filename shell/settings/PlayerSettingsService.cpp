@@ -36,9 +36,20 @@ PlayerSettingsService::PlayerSettingsService(std::shared_ptr<IDao<PlayerSettings
 
 std::shared_ptr<PlayerSettings> PlayerSettingsService::Settings() {
     if (_playerSettings) return _playerSettings;
+    const bool stored = _dao->Exists();
     _playerSettings = _dao->Load();
     if (_playerSettings) {
         KeepIndicesInRange(*_playerSettings);
+        return _playerSettings;
+    }
+    if (stored) {
+        // The record was there and could not be read (it is set aside): the player has played
+        // before, so this must not count as the first start, which would delete the saved game
+        // and the records. The defaults stand in, stored at once so the next start finds them.
+        _playerSettings = std::make_shared<PlayerSettings>(*_defaultSettings->Settings());
+        _playerSettings->FirstStart = false;
+        Engine::Core::Log::Warning("[PlayerSettingsService] The stored settings can't be read, the defaults are used");
+        _dao->Save(_playerSettings);
         return _playerSettings;
     }
     return _defaultSettings->Settings();

@@ -16,6 +16,10 @@ class Timer {
   std::int32_t Minutes{};
   std::int32_t Seconds{};
 
+  // The longest clock the game keeps, in minutes (with up to 59 seconds): its total stays below
+  // Max's, so every real time compares smaller than the mark and no sum of the fields overflows.
+  static constexpr std::int32_t MaxClockMinutes = 35'791'392;
+
   Timer(std::int32_t minutes, std::int32_t seconds) : Minutes(minutes), Seconds(seconds) {}
 
   // A new Timer(0, 0).
@@ -27,6 +31,10 @@ class Timer {
   [[nodiscard]] std::int32_t ToInt() const noexcept;
   // Minutes and seconds with at least two digits each: "05 : 07".
   [[nodiscard]] std::string ToString() const;
+  // Minutes from 0 to MaxClockMinutes and seconds from 0 to 59: a time a game can have taken.
+  [[nodiscard]] bool IsClock() const noexcept {
+    return Minutes >= 0 && Minutes <= MaxClockMinutes && Seconds >= 0 && Seconds <= 59;
+  }
   [[nodiscard]] bool Equals(const Timer& other) const noexcept {
     return Minutes == other.Minutes && Seconds == other.Seconds;
   }

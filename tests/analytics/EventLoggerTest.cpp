@@ -169,6 +169,25 @@ TEST_F(LoggerTest, ADamagedRecordLoadsAsAbsentAndANewOneIsMade) {
     EXPECT_EQ(Dao()->Load()->sessions, 1);
 }
 
+TEST_F(LoggerTest, AMemberThatCantBeUsedTakesItsNewRecordValueAndKeepsTheRest) {
+    // A hand-edited record: one count out of range, one date of the wrong kind, one flag missing.
+    const std::string json = R"({"sessions": 5, "currentLevel": -3, "stepsLastLeave": 12, "registrationDate": "soon",)"
+                             R"( "sessionStart": )" + std::to_string(ToBinary(clock->now)) +
+                             R"(, "sessionEnd": )" + std::to_string(ToBinary(clock->now)) + "}";
+    { std::ofstream(File()) << Utils::CollectionExtensions::Base64Encode(json); }
+    TestSupport::LogRecorder log;
+    const auto loaded = Dao()->Load();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->sessions, 5);
+    EXPECT_EQ(loaded->currentLevel, 0);
+    EXPECT_EQ(loaded->stepsLastLeave, 12);
+    EXPECT_FALSE(loaded->showedRate);
+    EXPECT_EQ(loaded->sessionStart, clock->now);
+    EXPECT_LT(std::chrono::abs(loaded->registrationDate - std::chrono::system_clock::now()), 1min);
+    EXPECT_EQ(log.OfType(Engine::Core::LogType::Warning).size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+}
+
 TEST(AnalyticsData, BinaryDatesRoundTripToTheTickAndAreStoredNegative) {
     using std::chrono::sys_days;
     const std::vector<DateTime> dates = {

@@ -41,9 +41,14 @@ void LayWinnableTable(RulesHarness& h) {
   }
 }
 
-TEST(GameE2E, GameWonByTapsAndAutoCollect) {
+// Played once with the test views and once with the table's real views: the same frames, the
+// same outcome.
+class WonGame : public testing::TestWithParam<bool> {};
+
+TEST_P(WonGame, GameWonByTapsAndAutoCollect) {
   TestSupport::TempDir data;
   RulesHarness h;
+  h.realViews = GetParam();
   h.SaveToFiles(data.path());
   // Held sideways, the stacks grow away from the foundations and the long ones cover no neighbour.
   h.playerSettings->settings->OrientationType = Shell::EOrientationType::Horizontal;
@@ -142,6 +147,14 @@ TEST(GameE2E, GameWonByTapsAndAutoCollect) {
   EXPECT_EQ(h.game().moves()->Value, 53);
   EXPECT_EQ(h.game().gameStage()->Value, EGameStage::Score);
   EXPECT_EQ(h.windows().size(), 2U);
+  // The real cards sounded every placing and cleared each Played again.
+  if (GetParam()) {
+    EXPECT_GT(h.log->Count("PlayFx cardPlace3"), 0);
+  }
+  for (GameEntity* card : h.Cards()) EXPECT_FALSE(card->isPlayed());
 }
+
+INSTANTIATE_TEST_SUITE_P(GameE2E, WonGame, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "RealViews" : "TestViews"; });
 
 }  // namespace

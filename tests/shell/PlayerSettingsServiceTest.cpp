@@ -10,6 +10,7 @@
 #include "shell/settings/PlayerSettingsJson.h"
 #include "tests/shell/ShellTestFiles.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/RecordingAudioSettings.h"
 #include "utils/CollectionExtensions.h"
 
 namespace {
@@ -18,27 +19,7 @@ using Shell::PlayerSettings;
 using ShellTest::ReadFile;
 using ShellTest::WriteFile;
 
-// What the settings service pushes into the audio player.
-class RecordingAudio : public Shell::IQarAudio, public Shell::IQarAudioSettings {
-public:
-    float musicVolume = -1.0f;
-    float fxVolume = -1.0f;
-    std::optional<bool> music;
-    std::optional<bool> fx;
-
-    void PlayMusic(int) override {}
-    void StopMusic() override {}
-    void PauseMusic() override {}
-    void UnpauseMusic() override {}
-    void PlayFx(const std::string&) override {}
-    void PlayUi(const std::string&) override {}
-    void SetMusicVolume(float val) override { musicVolume = val; }
-    void SetFxAndUiVolume(float val) override { fxVolume = val; }
-    void MusicEnabled(bool value) override { music = value; }
-    bool MusicEnabled() override { return music.value_or(true); }
-    void SoundFxEnabled(bool value) override { fx = value; }
-    bool SoundFxEnabled() override { return fx.value_or(true); }
-};
+using RecordingAudio = TestSupport::RecordingAudioSettings;
 
 std::shared_ptr<Shell::CardsBase> CardsWithBacks(int backs) {
     std::vector<Shell::ICardsBase::TexturePtr> list;
@@ -143,6 +124,45 @@ TEST_F(PlayerSettingsFiles, AnUnknownOrientationNumberIsKeptAndMeansPortrait) {
     EXPECT_EQ(static_cast<int>(read->OrientationType), 7);
     EXPECT_FALSE(Shell::IsLandscape(read->OrientationType));
     EXPECT_EQ(read->SoundFxVolume, 1.0f);
+}
+
+// A damaged settings file must not count as the first start, whose round start deletes the saved
+// game and the records: the player has played before.
+TEST_F(PlayerSettingsFiles, ADamagedFileLoadsTheDefaultsAsNoFirstStartAndStoresThem) {
+    TestSupport::LogRecorder log;
+    defaults->FirstStart = true;
+    WriteFile(File(), "not base64!");
+    auto service = Service();
+    auto settings = service.Settings();
+    EXPECT_FALSE(settings->FirstStart);
+    EXPECT_EQ(settings->MusicVolume, 0.5f);
+    EXPECT_EQ(service.Settings(), settings);
+    EXPECT_EQ(ReadFile(File().string() + ".corrupt"), "not base64!");
+    // The next start finds them and is no first start either.
+    EXPECT_FALSE(Service().Settings()->FirstStart);
+    EXPECT_TRUE(defaults->FirstStart);
+}
+
+TEST_F(PlayerSettingsFiles, AMemberThatCantBeUsedTakesItsDefaultAndTheRestIsKept) {
+    TestSupport::LogRecorder log;
+    PlayerSettings stored;
+    stored.FirstStart = false;
+    stored.StickCount = 4;
+    stored.SoundFxVolume = 0.25f;
+    nlohmann::ordered_json json = stored;
+    json.erase("FirstStart");
+    json["MusicVolume"] = 7;
+    WriteFile(File(), Utils::CollectionExtensions::Base64Encode(json.dump()));
+    auto settings = Service().Settings();
+    EXPECT_FALSE(settings->FirstStart);
+    EXPECT_EQ(settings->MusicVolume, 0.0f);
+    EXPECT_EQ(settings->SoundFxVolume, 0.25f);
+    EXPECT_EQ(settings->StickCount, 4);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+    ASSERT_EQ(log.OfType(Engine::Core::LogType::Warning).size(), 1U);
+    const std::string warning = log.OfType(Engine::Core::LogType::Warning)[0].message;
+    EXPECT_NE(warning.find("\"FirstStart\" is missing"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("\"MusicVolume\""), std::string::npos) << warning;
 }
 
 TEST(DaoEmpty, KeepsTheLastSavedObjectInMemory) {

@@ -175,6 +175,29 @@ TEST_F(SaveGameFiles, SaveWinLooseAddsToTheStoredTotalsAndCachesTheNewRecord) {
     EXPECT_EQ(service.WinLoose(), totals);
 }
 
+// Totals stored at the 32-bit limit can't be used (they load as 0); totals at the bound stay there.
+TEST_F(SaveGameFiles, TotalsStayWithinTheirBoundAndNeverOverflow) {
+    WriteFile(Path("/WinLoose"), R"({"wins": 2147483647, "looses": 2147483647})");
+    service.SaveWinLoose(1, 1);
+    EXPECT_EQ(service.WinLoose()->wins, 1);
+    EXPECT_EQ(service.WinLoose()->looses, 1);
+    WriteFile(Path("/WinLoose"), R"({"wins": 999999999, "looses": 5})");
+    SaveGameService reread(dir.path());
+    reread.SaveWinLoose(1, 0);
+    EXPECT_EQ(reread.WinLoose()->wins, 999999999);
+    EXPECT_EQ(reread.WinLoose()->looses, 5);
+}
+
+// Writes a killed run left half done are tidied away at the next start; nothing else is touched.
+TEST_F(SaveGameFiles, UnfinishedWritesOfAKilledRunAreRemovedAtTheNextStart) {
+    for (const char* name : {"/Cards.tmp123", "/Score.tmp4567", "/WinLoose.tmp8", "/Cards.tmpx", "/Other.tmp1", "/Cards"})
+        WriteFile(Path(name), "left");
+    SaveGameService next(dir.path());
+    for (const char* gone : {"/Cards.tmp123", "/Score.tmp4567", "/WinLoose.tmp8"})
+        EXPECT_FALSE(std::filesystem::exists(Path(gone))) << gone;
+    for (const char* kept : {"/Cards.tmpx", "/Other.tmp1", "/Cards"}) EXPECT_TRUE(std::filesystem::exists(Path(kept))) << kept;
+}
+
 // The removes drop the cache first, so even a delete that fails leaves nothing cached.
 TEST_F(SaveGameFiles, RemovesDropTheCacheEvenWhenTheDeleteFails) {
     TestSupport::LogRecorder log;

@@ -241,8 +241,18 @@ TEST_F(GeoLocationTest, FetchStampsStoresAndCallsBack) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].City, "Paris");
     EXPECT_EQ(received[0].TimestampSec, clock->unixSeconds);
-    const auto stored = nlohmann::json::parse(prefs->GetValue<std::string>("GeoLoc")).get<LocationVo>();
+    const std::string text = prefs->GetValue<std::string>("GeoLoc");
+    const auto stored = nlohmann::json::parse(text).get<LocationVo>();
     EXPECT_EQ(stored, received[0]);
+    // The members in their declaration order, the system's own stamp last.
+    std::vector<std::string> keys;
+    const auto written = nlohmann::ordered_json::parse(text);
+    for (const auto& [key, value] : written.items()) keys.push_back(key);
+    ASSERT_EQ(keys.size(), 18u);
+    EXPECT_EQ(keys.front(), "geoplugin_request");
+    EXPECT_EQ(keys[1], "geoplugin_status");
+    EXPECT_EQ(keys[16], "geoplugin_timezone");
+    EXPECT_EQ(keys.back(), "ts");
 }
 
 TEST_F(GeoLocationTest, StoredRecordIsUsedWhileWithinTheInterval) {

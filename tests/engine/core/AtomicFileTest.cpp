@@ -30,6 +30,26 @@ TEST(AtomicFile, WriteReplacesTheWholeFile) {
     EXPECT_EQ(EntriesIn(dir.path()), 1) << "no temporary is left beside the file";
 }
 
+TEST(AtomicFile, DurableWriteAndSyncPutTheFileInPlace) {
+    TestSupport::TempDir dir;
+    const fs::path file = dir.path() / "saves" / "WinLoose";
+    Write(file, "first", Engine::Core::AtomicFile::Durability::Durable);
+    Write(file, "second", Engine::Core::AtomicFile::Durability::Durable);
+    EXPECT_EQ(Read(file), "second");
+    EXPECT_EQ(EntriesIn(file.parent_path()), 1);
+    EXPECT_NO_THROW(Engine::Core::AtomicFile::Sync(file));
+    EXPECT_NO_THROW(Engine::Core::AtomicFile::Sync(file.parent_path()));
+    EXPECT_ANY_THROW(Engine::Core::AtomicFile::Sync(dir.path() / "missing"));
+}
+
+TEST(AtomicFile, ReadRefusesAFileAboveItsBound) {
+    TestSupport::TempDir dir;
+    const fs::path file = dir.path() / "Score";
+    Write(file, std::string(100, '7'));
+    EXPECT_EQ(Read(file, 100)->size(), 100u);
+    EXPECT_THROW((void)Read(file, 99), std::runtime_error);
+}
+
 TEST(AtomicFile, FailedWriteLeavesNoTemporaryBehind) {
     TestSupport::TempDir dir;
     // A folder in the file's place makes the final rename fail after the temporary was written.

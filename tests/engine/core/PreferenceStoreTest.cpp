@@ -71,6 +71,14 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsReportedAndTreatedAsEmpty) {
     }
 }
 
+TEST_F(PreferenceStoreTest, ATemporaryLeftByAKilledSaveIsRemovedAtTheNextStart) {
+    std::ofstream(dir.path() / "preferences.json.tmp42") << "{";
+    std::ofstream(file) << R"({"MatchMode": {"int": 2}})";
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("MatchMode"), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.tmp42"));
+}
+
 TEST_F(PreferenceStoreTest, MalformedEntriesAreSkippedOthersKept) {
     std::ofstream(file) << R"({"a": {"int": 1}, "b": {"int": "x"}, "c": 5, "d": {"int": 99999999999}})";
     PreferenceStore store(file);

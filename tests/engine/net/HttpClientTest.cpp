@@ -2,9 +2,9 @@
 
 #include "engine/rx/MainThreadScheduler.h"
 #include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -31,50 +31,16 @@ bool PortTakesAServer(int port) {
     return other.bind_to_port("127.0.0.1", port);
 }
 
-// A cpp-httplib server on 127.0.0.1 and a free port, running on its own thread for one test.
-// Handlers that hold their answer wait on the gate, which the fixture opens before stopping.
+// A loopback server for one test; its handlers that hold their answer wait on its gate.
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([server = serverOwner_] { server->listen_after_bind(); });
-    }
-
-    void TearDown() override {
-        OpenGate();
-        // stop() before the accept loop has begun would be lost and the loop would run forever, so
-        // wait for the loop, though not for ever: one that never begins fails the test and is left
-        // to the end of the process with the server it shares.
-        const auto deadline = std::chrono::steady_clock::now() + StartWatchdog;
-        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        if (!server_.is_running()) {
-            ADD_FAILURE() << "the test server did not begin to listen within the watchdog";
-            thread_.detach();
-            return;
-        }
-        server_.stop();
-        thread_.join();
-    }
-
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    [[nodiscard]] std::string Url(const std::string& path) const { return loopback_.Url(path); }
 
     void HoldAnswersUntilTheGateOpens(const std::string& path) {
         server_.Get(path, [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(gateMutex_);
-            gateCv_.wait(lock, [this] { return gateOpen_; });
+            loopback_.WaitForGate();
             res.set_content("late", "text/plain");
         });
-    }
-
-    void OpenGate() {
-        {
-            std::lock_guard lock(gateMutex_);
-            gateOpen_ = true;
-        }
-        gateCv_.notify_all();
     }
 
     // Sends the request and runs the main-thread queue on this thread until the completion has run
@@ -109,17 +75,8 @@ protected:
         return received.value_or(HttpResponse{});
     }
 
-    static constexpr std::chrono::seconds StartWatchdog{10};
-    // Shared with the server's thread, which may outlive the test when its loop never begins.
-    std::shared_ptr<httplib::Server> serverOwner_ = std::make_shared<httplib::Server>();
-    httplib::Server& server_ = *serverOwner_;
-    int port_ = 0;
-
-private:
-    std::thread thread_;
-    std::mutex gateMutex_;
-    std::condition_variable gateCv_;
-    bool gateOpen_ = false;
+    TestSupport::LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.server();
 };
 
 TEST_F(HttpClientTest, AnswerCarriesStatusHeadersAndBodyOnTheMainThread) {

@@ -20,3 +20,8 @@ TEST(TransformInfo, UnsetRotationIsAllZeroNotIdentity) {
   EXPECT_EQ(unset.Position, glm::vec3(0.0F));
   EXPECT_EQ(unset.Rotation, glm::quat(0.0F, 0.0F, 0.0F, 0.0F));
 }
+
+TEST(TransformInfo, TextFormNamesBothValuesInTheEnginesForms) {
+  const TransformInfo place(glm::vec3(1.0F, -2.5F, 3.0F), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+  EXPECT_EQ(place.ToString(), "Position: (1.00, -2.50, 3.00), Rotation: (0.00000, 0.00000, 0.00000, 1.00000)");
+}

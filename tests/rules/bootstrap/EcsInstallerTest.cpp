@@ -17,11 +17,12 @@ Ecs::MainBootstrap& Bootstrap(RulesHarness& harness) {
   return dynamic_cast<Ecs::MainBootstrap&>(*harness.scene().Resolve<Ecs::IBootstrap>());
 }
 
-TEST(EcsInstaller, BootstrapRunsTheTableThenTheFourCleaners) {
+TEST(EcsInstaller, BootstrapRunsTheTableThenTheEventSystemsThenTheFourCleaners) {
   RulesHarness harness;
   harness.Start();
   // The game's execution order, written out: the Urgent, High, Normal and Low groups in turn, each
-  // by ascending order, ties in the listed sequence; then the cleaner of each context.
+  // by ascending order, ties in the listed sequence; then the views' event systems; then the cleaner
+  // of each context.
   const std::vector<std::string> expected{
       "EngineTimeProvider",                 // Urgent -2000
       "UidInitializeSystem",                // Urgent -900
@@ -60,6 +61,7 @@ TEST(EcsInstaller, BootstrapRunsTheTableThenTheFourCleaners) {
       "SaveGameSystem",                     // Low 2000
       "CardMoveSaveSystem",                 // Low 2001
       "RightLeftHandSystem",                // Low 2002
+      "GameEventSystems",                   // the views hear of the frame's changes
       "DestroyedCleaner<GameContext",
       "DestroyedCleaner<InputContext",
       "DestroyedCleaner<ActionContext",

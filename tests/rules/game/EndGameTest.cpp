@@ -119,6 +119,29 @@ TEST(EndGame, WinFinishedByADropFirstOffersThenRecordsWithTheStoredBests) {
   EXPECT_EQ(std::count(h.windows().begin(), h.windows().end(), "Ui::Windows::ScoreWindow"), 1);
 }
 
+// A kill between the win's writes must never bring the won table back to be won and counted
+// again: the table goes first, the records after it, and then everything onto the device.
+TEST(EndGame, TheWonTableIsForgottenBeforeTheWinIsCountedAndTheRecordsAreFlushed) {
+  RulesHarness h;
+  ASSERT_TRUE(h.StartDealt());
+  ClearTable(h, 13);
+  h.Frames(1);
+  h.saver->savedTable = std::make_shared<Shell::CardSaveState>();
+  h.log->calls.clear();
+  GameEntity* king = h.Card(CardKey{ECardSuit::Spades, ECardRank::K});
+  h.game().ReplaceGameStage(EGameStage::Trick);
+  king->ReplaceTargetTransform(king->startPosition()->Value);
+  h.Frames(1);
+  ASSERT_EQ(h.game().gameStage()->Value, EGameStage::Score);
+  std::vector<std::string> writes;
+  for (const std::string& call : h.log->calls) {
+    if (call == "RemoveCardInfo" || call == "SaveWinLoose 1 0" || call == "SaveTimeMove" || call == "Flush") {
+      writes.push_back(call);
+    }
+  }
+  EXPECT_EQ(writes, (std::vector<std::string>{"RemoveCardInfo", "SaveWinLoose 1 0", "SaveTimeMove", "Flush"}));
+}
+
 TEST(EndGame, StartingAutoCollectAgainStopsTheRunningOne) {
   RulesHarness h;
   ASSERT_TRUE(h.StartDealt());

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,24 +30,6 @@ TEST(TimerSystem, CountsOnlyInPlayAndARestartSetsItBackToZero) {
   EXPECT_EQ(h.game().timer()->Value->ToInt(), 0);
 }
 
-TEST(TimerSystem, SavedTimeIsTakenUpOnlyWithASavedTable) {
-  for (const bool table : {true, false}) {
-    SCOPED_TRACE(table ? "saved table" : "no saved table");
-    RulesHarness h;
-    h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
-    h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 20);
-    if (table) h.saver->savedTable = std::make_shared<Shell::CardSaveState>();
-    ASSERT_TRUE(h.StartDealt());
-    h.Frames(1);
-    const int seconds = h.game().timer()->Value->ToInt();
-    if (table) {
-      EXPECT_GE(seconds, 200);
-    } else {
-      EXPECT_LT(seconds, 200);
-    }
-  }
-}
-
 TEST(SaveGameSystem, EveryTwoSecondsOfPlayTheTableMovesAndTimeAreSaved) {
   RulesHarness h;
   ASSERT_TRUE(h.StartDealt());
@@ -64,6 +47,33 @@ TEST(SaveGameSystem, EveryTwoSecondsOfPlayTheTableMovesAndTimeAreSaved) {
   h.game().gameStage()->Value = EGameStage::Pause;
   h.Frames(130);
   EXPECT_EQ(Saves(h), saves);
+}
+
+// The periodic save leaves its files to the system's cache; leaving the app saves once more and
+// puts the files on the device.
+TEST(SaveGameSystem, PausingOrQuittingTheAppSavesAndFlushes) {
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "pause");
+    RulesHarness h;
+    ASSERT_TRUE(h.StartDealt());
+    h.Frames(130);
+    ASSERT_GE(Saves(h), 1);
+    EXPECT_EQ(h.log->Count("Flush"), 0);
+    h.log->calls.clear();
+    if (quit) {
+      h.engine().Quit();
+    } else {
+      h.engine().SetApplicationPaused(true);
+    }
+    EXPECT_EQ(h.log->calls, (std::vector<std::string>{"SaveCurrentStepsAndTime 0", "SaveCards", "SaveTimeMove", "Flush"}));
+    if (quit) continue;
+    // Coming back saves nothing; leaving while no game is played still flushes the last save.
+    h.engine().SetApplicationPaused(false);
+    h.game().gameStage()->Value = EGameStage::Pause;
+    h.log->calls.clear();
+    h.engine().SetApplicationPaused(true);
+    EXPECT_EQ(h.log->calls, std::vector<std::string>{"Flush"});
+  }
 }
 
 TEST(SaveGameSystem, TableInTransitionIsNotSaved) {

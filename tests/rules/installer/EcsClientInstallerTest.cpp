@@ -7,11 +7,12 @@ namespace {
 using Ecs::Generated::Installer::EcsClientInstaller;
 using Ecs::Installer::ExecutionType;
 
-TEST(EcsClientInstaller, EveryRowRepeatsItsSystemsOwnClientMark) {
+TEST(EcsClientInstaller, EveryRowIsAClientSystemWithOneFeature) {
   for (const EcsClientInstaller::Row& row : EcsClientInstaller::Table()) {
     SCOPED_TRACE(std::string(row.System));
-    EXPECT_EQ(row.Mark, row.SystemMark);
     EXPECT_EQ(row.Mark.Type, ExecutionType::Client);
+    EXPECT_EQ(row.Mark.Features.size(), 1U);
+    EXPECT_FALSE(row.Debug);
   }
 }
 

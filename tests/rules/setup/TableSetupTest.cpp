@@ -143,22 +143,6 @@ TEST(TableSetup, OrientationChoosesTemplatesAndCameraButNotTheTable) {
   }
 }
 
-// The stored moves belong to the stored table: a new deal never starts with the last game's moves.
-TEST(TableSetup, SavedMovesStartTheCounterOnlyWithASavedTable) {
-  for (const bool table : {true, false}) {
-    SCOPED_TRACE(table ? "saved table" : "no saved table");
-    RulesHarness h;
-    h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
-    h.saver->movesAndTime->Moves = 37;
-    h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 4);
-    if (table) h.saver->savedTable = std::make_shared<Shell::CardSaveState>();
-    h.Start();
-    EXPECT_EQ(h.game().moves()->Value, table ? 37 : 0);
-    EXPECT_EQ(h.game().score()->Value, 0);
-    EXPECT_EQ(*h.game().timer()->Value, ::Utils::Timer(0, 0));
-  }
-}
-
 TEST(TableSetup, LayoutCountsDecideThePiles) {
   RulesHarness h;
   h.layout.CardPlaces->resize(8);
@@ -218,7 +202,22 @@ struct SavedTable {
     value.IsAvailable = top;
     value.LastCardInStack = key;
   }
+
+  // Lays the cards on the pile from the bottom up at orders 0, 1, ..., face up from faceUpFrom on,
+  // every record naming the top card as the pile's last card, as the rules save a pile.
+  void Pile(int owner, const std::vector<CardKey>& cards, std::size_t faceUpFrom) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      Put(cards[i], owner, static_cast<int>(i), i >= faceUpFrom);
+      Record(cards[i]).LastCardInStack = cards.back();
+    }
+  }
 };
+
+constexpr int SecondStack = SavedTable::FirstStack + 1;
+constexpr CardKey SpadesNine{ECardSuit::Spades, ECardRank::Nine};
+constexpr CardKey HeartsEight{ECardSuit::Hearts, ECardRank::Eight};
+constexpr CardKey ClubsSeven{ECardSuit::Clubs, ECardRank::Seven};
+constexpr CardKey DiamondsTwo{ECardSuit::Diamonds, ECardRank::Two};
 
 TEST(TableSetup, SavedTableIsRestoredCardByCard) {
   RulesHarness h;
@@ -272,6 +271,44 @@ TEST(TableSetup, SavedTableThatCannotBeRestoredIsLoggedAndANewGameIsDealt) {
        [](SavedTable& t) { t.Record({ECardSuit::Diamonds, ECardRank::K}).LastCardInStack = {ECardSuit::Spades, ECardRank::Two}; }},
       {"order past the deck", [](SavedTable& t) { t.state->CardData[3].OrderIndex = 52; }},
       {"negative order", [](SavedTable& t) { t.state->CardData[3].OrderIndex = -1; }},
+      // Tables the rules can never make.
+      {"two cards of a stack at one order",
+       [](SavedTable& t) {
+         t.Pile(SecondStack, {SpadesNine, HeartsEight}, 0);
+         t.Record(HeartsEight).OrderIndex = 0;
+       }},
+      {"a gap in a stack's orders",
+       [](SavedTable& t) {
+         t.Pile(SecondStack, {SpadesNine, HeartsEight}, 0);
+         t.Record(HeartsEight).OrderIndex = 2;
+       }},
+      {"a stack whose last card is not its top card",
+       [](SavedTable& t) {
+         t.Pile(SecondStack, {SpadesNine, HeartsEight}, 0);
+         for (const CardKey& key : {SpadesNine, HeartsEight}) t.Record(key).LastCardInStack = SpadesNine;
+       }},
+      {"a face-down card on a face-up one",
+       [](SavedTable& t) {
+         t.Pile(SecondStack, {SpadesNine, HeartsEight, ClubsSeven}, 0);
+         t.Record(HeartsEight).IsFrontUp = false;
+       }},
+      {"a face-up run in one colour",
+       [](SavedTable& t) { t.Pile(SecondStack, {SpadesNine, {ECardSuit::Clubs, ECardRank::Eight}}, 0); }},
+      {"a face-up run that does not descend",
+       [](SavedTable& t) { t.Pile(SecondStack, {HeartsEight, SpadesNine}, 0); }},
+      {"every card on one stack",
+       [](SavedTable& t) {
+         std::vector<CardKey> all;
+         for (const auto& record : t.state->CardData) all.push_back(record.CardKey);
+         for (auto& record : t.state->CardData) record.IsInUpperDeck = false;
+         t.Pile(SecondStack, all, 0);
+       }},
+      {"a foundation that does not start with the ace",
+       [](SavedTable& t) { t.Pile(SavedTable::FirstFoundation + 1, {DiamondsTwo}, 0); }},
+      {"a foundation of two suits",
+       [](SavedTable& t) {
+         t.Pile(SavedTable::FirstFoundation, {{ECardSuit::Clubs, ECardRank::A}, DiamondsTwo}, 0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,6 +327,59 @@ TEST(TableSetup, SavedTableThatCannotBeRestoredIsLoggedAndANewGameIsDealt) {
       EXPECT_EQ(card->orderIndex()->Value, 0);
     }
     EXPECT_FALSE(h.Stacks()[0]->hasLastCard());
+  }
+}
+
+TEST(TableSetup, PilesTheRulesCanMakeAreRestored) {
+  RulesHarness h;
+  SavedTable saved;
+  // Two hidden cards under a run of three; a foundation from the ace to the three.
+  saved.Pile(SecondStack, {{ECardSuit::Diamonds, ECardRank::Four}, DiamondsTwo, SpadesNine, HeartsEight, ClubsSeven}, 2);
+  saved.Pile(SavedTable::FirstFoundation,
+             {{ECardSuit::Clubs, ECardRank::A}, {ECardSuit::Clubs, ECardRank::Two}, {ECardSuit::Clubs, ECardRank::Three}}, 0);
+  h.saver->savedTable = saved.state;
+  h.Start();
+  h.Frames(2);
+  EXPECT_FALSE(h.engineLog().Contains(Engine::Core::LogType::Warning, "[CardInitializeSystem]"));
+  EXPECT_EQ(h.game().gameStage()->Value, EGameStage::Trick);
+  EXPECT_EQ(h.Stacks()[1]->lastCard()->Value, ClubsSeven);
+  EXPECT_EQ(h.Foundations()[0]->lastCard()->Value, CardKey(ECardSuit::Clubs, ECardRank::Three));
+}
+
+// Whether the saved game comes back is decided once, by the check of the table: its moves and
+// time come back with a table that is restored, and a new deal starts at 0 moves and 0:00.
+TEST(TableSetup, SavedMovesAndTimeComeBackOnlyWithTheRestoredTable) {
+  struct Case {
+    const char* name;
+    bool table;
+    bool refused;
+  };
+  for (const Case c : {Case{"restored table", true, false}, Case{"refused table", true, true},
+                       Case{"no table", false, false}}) {
+    SCOPED_TRACE(c.name);
+    RulesHarness h;
+    h.saver->movesAndTime = std::make_shared<Shell::MovesAndTime>();
+    h.saver->movesAndTime->Moves = 37;
+    h.saver->movesAndTime->Timer = std::make_shared<::Utils::Timer>(3, 20);
+    SavedTable saved;
+    if (c.refused) saved.Record(HeartsEight).OrderIndex = -1;
+    if (c.table) h.saver->savedTable = saved.state;
+    h.Start();
+    EXPECT_EQ(h.game().score()->Value, 0);
+    h.Frames(2);
+    EXPECT_EQ(h.game().gameStage()->Value, c.table && !c.refused ? EGameStage::Trick : EGameStage::DealCards);
+    h.Frames(1);
+    if (c.table && !c.refused) {
+      EXPECT_EQ(h.game().moves()->Value, 37);
+      EXPECT_GE(h.game().timer()->Value->ToInt(), 200);
+    } else {
+      EXPECT_EQ(h.game().moves()->Value, 0);
+      EXPECT_EQ(*h.game().timer()->Value, ::Utils::Timer(0, 0));
+      ASSERT_TRUE(h.FramesUntil([&] { return h.game().gameStage()->Value == EGameStage::Trick; }, 300));
+      h.Frames(31);
+      EXPECT_LT(h.game().timer()->Value->ToInt(), 3);
+      EXPECT_EQ(h.game().moves()->Value, 0);
+    }
   }
 }
 

@@ -49,6 +49,11 @@ void RecordingSaverGameService::SaveTimeMove(std::shared_ptr<Shell::MovesAndTime
   if (files) files->SaveTimeMove(std::move(record));
 }
 
+void RecordingSaverGameService::Flush() {
+  _log->Add("Flush");
+  if (files) files->Flush();
+}
+
 void RecordingSaverGameService::AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                                            Shell::LastCardValueList foundations) {
   _log->Add("AddToOrder");

@@ -65,6 +65,7 @@ class RecordingSaverGameService final : public Shell::ISaverGameService {
   void SaveCards(std::shared_ptr<Shell::CardSaveState> gameSaveState) override;
   void SaveWinLoose(std::int32_t win, std::int32_t loose) override;
   void SaveTimeMove(std::shared_ptr<Shell::MovesAndTime> record) override;
+  void Flush() override;
   void AddToOrder(Shell::CardSaveValuesList values, Shell::LastCardValueList stacks,
                   Shell::LastCardValueList foundations) override;
   void RemoveAllMoves() override;
@@ -126,6 +127,11 @@ class NamedPrefabsBase final : public Shell::IPrefabsBase {
 // A card asset that lists totalCards faces and nothing else the rules read.
 class CountingCardsBase final : public Shell::ICardsBase {
  public:
+  CountingCardsBase() {
+    for (const char* name : {"Cards/Backs/Blue", "Cards/Backs/Red", "Cards/Backs/Green", "Cards/Backs/Black"}) {
+      _backs.push_back(std::make_shared<const Engine::Core::Texture>(name, 256, 356));
+    }
+  }
   int totalCards = 52;
   TexturePtr GetCardTexture(Core::Cards::ECardRank, Core::Cards::ECardSuit) const override { return nullptr; }
   const std::vector<TexturePtr>& CardBacks() const override { return _backs; }

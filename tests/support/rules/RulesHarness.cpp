@@ -21,6 +21,11 @@
 #include "shell/save/SaveGameService.h"
 #include "tests/support/LambdaInstaller.h"
 #include "tests/support/rules/TestViews.h"
+#include "presentation/templates/TableTemplates.h"
+#include "presentation/views/CameraView.h"
+#include "presentation/views/TableView.h"
+#include "engine/core/SpriteRenderer.h"
+#include "shell/data/ITableForegroundBase.h"
 #include "ui/framework/EWindowLayer.h"
 #include "ui/framework/SignalBackWindow.h"
 #include "ui/framework/SignalOpenWindow.h"
@@ -57,6 +62,35 @@ std::vector<GameEntity*> Members(GameContext& game, const Engine::Ecs::Matcher& 
 }
 
 constexpr const char* HudWindow = "Ui::Windows::GameHudWindow";
+
+class FixedForegrounds final : public Shell::ITableForegroundBase {
+ public:
+  FixedForegrounds() {
+    for (const char* name : {"Table/Green", "Table/Blue", "Table/Red", "Table/Wood"}) {
+      auto texture = std::make_shared<const Engine::Core::Texture>(name, 1024, 1024);
+      _sprites.push_back(std::make_shared<const Engine::Core::Sprite>(name, texture, 1024.0F, 1024.0F));
+    }
+  }
+  const std::vector<std::shared_ptr<const Engine::Core::Sprite>>& TableForegrounds() const override { return _sprites; }
+
+ private:
+  std::vector<std::shared_ptr<const Engine::Core::Sprite>> _sprites;
+};
+
+// The real table view over anchors at the places of a layout.
+void AddAnchors(Engine::Core::SceneObject& root, Ecs::Views::TableView& view, const Core::Models::TableSettings& layout) {
+  const auto anchor = [&](const Core::Utils::TransformInfo& place) {
+    Engine::Core::SceneObject& child = root.world().Create("Anchor", root.sceneHandle());
+    child.transform().SetParent(&root.transform(), false);
+    child.transform().localPosition(place.Position);
+    child.transform().localRotation(place.Rotation);
+    return Engine::Core::Handle<Engine::Core::Transform>(child.transform());
+  };
+  for (const auto& place : *layout.CardPlaces) view.cardPlaces.push_back(anchor(place));
+  for (const auto& place : *layout.Foundations) view.foundations.push_back(anchor(place));
+  for (const auto& place : *layout.FromDeckPlaces) view.fromDeckPlaces.push_back(anchor(place));
+  view.deckPlace = anchor(layout.DeckPlace);
+}
 
 }  // namespace
 
@@ -100,26 +134,39 @@ void RulesHarness::Start() {
     root.layer(Engine::Core::LayerMask::NameToLayer(layer));
     root.AddComponent<Engine::Core::BoxCollider>(center, size);
   };
+  if (realViews) Ecs::Views::RegisterTableTemplates(engine.templates());
   for (const char* name : {"Camera", "Camera_Vert"}) {
-    engine.templates().Register(name, [](Engine::Core::SceneObject& root) {
-      root.AddComponent<TestObjectView>();
+    engine.templates().Register(name, [this](Engine::Core::SceneObject& root) {
+      if (realViews) {
+        root.AddComponent<Ecs::Views::CameraView>();
+      } else {
+        root.AddComponent<TestObjectView>();
+      }
       auto& camera = root.AddComponent<Engine::Core::Camera>();
       camera.orthographicSize(100.0F);
     });
   }
-  for (const char* name : {"Deck", "Stack", "Foundation"}) {
-    engine.templates().Register(name, [box, name](Engine::Core::SceneObject& root) {
-      root.AddComponent<TestObjectView>();
-      box(root, name, glm::vec3(0.0F, -0.05F, 0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
+  if (!realViews) {
+    for (const char* name : {"Deck", "Stack", "Foundation"}) {
+      engine.templates().Register(name, [box, name](Engine::Core::SceneObject& root) {
+        root.AddComponent<TestObjectView>();
+        box(root, name, glm::vec3(0.0F, -0.05F, 0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
+      });
+    }
+    engine.templates().Register("Card", [box](Engine::Core::SceneObject& root) {
+      root.AddComponent<TestCardView>();
+      box(root, "Card", glm::vec3(0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
     });
   }
-  engine.templates().Register("Card", [box](Engine::Core::SceneObject& root) {
-    root.AddComponent<TestCardView>();
-    box(root, "Card", glm::vec3(0.0F), glm::vec3(1.5F, 0.02F, 3.0F));
-  });
   for (const char* name : {"Table", "Table_Vert"}) {
     engine.templates().Register(name, [this, box](Engine::Core::SceneObject& root) {
-      root.AddComponent<TestTableView>(layout, playerSettings);
+      if (realViews) {
+        auto& view = root.AddComponent<Ecs::Views::TableView>();
+        AddAnchors(root, view, layout);
+        view._frontMaterial = root.AddComponent<Engine::Core::SpriteRenderer>();
+      } else {
+        root.AddComponent<TestTableView>(layout, playerSettings);
+      }
       box(root, "Table", glm::vec3(30.0F, -1.0F, 15.0F), glm::vec3(150.0F, 0.1F, 100.0F));
     });
   }
@@ -136,6 +183,8 @@ void RulesHarness::Start() {
     c.Bind<Shell::IPrefabsBase>().FromInstance(prefabs);
     c.Bind<Shell::ICardsBase>().FromInstance(cardsBase);
     c.Bind<Shell::IQarAudio>().FromInstance(audio);
+    c.Bind<Shell::ITableForegroundBase>().FromInstance(
+        std::static_pointer_cast<Shell::ITableForegroundBase>(std::make_shared<FixedForegrounds>()));
     c.Bind<Ads::IBannerManager>().FromInstance(std::static_pointer_cast<Ads::IBannerManager>(bannerManager));
     c.Bind<Ads::IBannerWrapper>().FromInstance(std::static_pointer_cast<Ads::IBannerWrapper>(bannerWrapper));
     c.Bind<Analytics::IFirebaseHandler>().FromInstance(firebase);

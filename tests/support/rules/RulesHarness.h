@@ -46,6 +46,10 @@ class RulesHarness {
   Core::Models::TableSettings layout;
   // The deck before the shuffle draws nothing: with the default the deal's order is C2 .. SA.
   std::function<int(int)> deckDraw = [](int n) { return n - 1; };
+  // The table's real views (cards, deck, places, camera and table view, from the game's templates)
+  // in place of the test views; the table's anchors and the camera keep the layout above, so that
+  // a scenario takes the same frames either way.
+  bool realViews = false;
   // The user-interface controllers bound in the game scene, in binding order.
   std::vector<std::shared_ptr<::Utils::IUiInitializable>> uiInitializables;
 

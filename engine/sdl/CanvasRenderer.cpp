@@ -1,0 +1,94 @@
+#include "engine/sdl/CanvasRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_FPoint ToSdl(const Core::Vector2& point, const SDL_Rect& viewport) {
+    return {point.x + static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.h) - point.y};
+}
+
+void DrawImage(SDL_Renderer* renderer, const Ui::DrawItem& item, TextureStore& textures, const SDL_Rect& viewport) {
+    const SDL_Color color{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    // Corners: lower left, upper left, upper right, lower right.
+    std::array<SDL_Vertex, 4> vertices{};
+    static constexpr std::array<SDL_FPoint, 4> Coords = {SDL_FPoint{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (std::size_t i = 0; i < 4; ++i) vertices[i] = {ToSdl(item.corners[i], viewport), color, Coords[i]};
+    const float width = std::hypot(vertices[2].position.x - vertices[1].position.x, vertices[2].position.y - vertices[1].position.y);
+    const float height = std::hypot(vertices[0].position.x - vertices[1].position.x, vertices[0].position.y - vertices[1].position.y);
+    SDL_Texture* texture = nullptr;
+    if (item.sprite && item.sprite->texture()) texture = textures.Get(item.sprite->texture()->name(), width, height);
+    static constexpr std::array<int, 6> Indices = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices.data(), 4, Indices.data(), 6);
+}
+
+void DrawText(SDL_Renderer* renderer, const Ui::DrawItem& item, TextCache& texts, const SDL_Rect& viewport) {
+    const int size = static_cast<int>(std::lround(item.fontSize));
+    // Fades change only the alpha, so the cached text is opaque and the alpha is applied here.
+    const SDL_Color opaque{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255};
+    const TextTexture text = texts.Get(item.text, size, opaque, item.bold);
+    if (text.texture == nullptr) return;
+    float left = item.corners[0].x;
+    float right = item.corners[0].x;
+    float bottom = item.corners[0].y;
+    float top = item.corners[0].y;
+    for (const Core::Vector2& corner : item.corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    const auto anchor = static_cast<int>(item.alignment);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const float w = static_cast<float>(text.width);
+    const float h = static_cast<float>(text.height);
+    const float x = column == 0 ? left : column == 1 ? (left + right - w) / 2 : right - w;
+    const float yTop = row == 0 ? top : row == 1 ? (top + bottom + h) / 2 : bottom + h;
+    const SDL_FPoint at = ToSdl(Core::Vector2(x, yTop), viewport);
+    const SDL_FRect to{at.x, at.y, w, h};
+    SDL_SetTextureAlphaMod(text.texture, Channel(item.color.a));
+    SDL_RenderCopyF(renderer, text.texture, nullptr, &to);
+}
+
+void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ULL;
+    }
+}
+
+}  // namespace
+
+void CanvasRenderer::Draw(SDL_Renderer* renderer, const std::vector<Ui::DrawItem>& items, TextCache& texts, TextureStore& textures,
+                          const SDL_Rect& viewport) {
+    for (const Ui::DrawItem& item : items) {
+        if (item.kind == Ui::DrawItem::Kind::Text) DrawText(renderer, item, texts, viewport);
+        else DrawImage(renderer, item, textures, viewport);
+    }
+}
+
+std::uint64_t CanvasRenderer::Digest(const std::vector<Ui::DrawItem>& items) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (const Ui::DrawItem& item : items) {
+        Mix(hash, item.corners.data(), sizeof(item.corners));
+        Mix(hash, &item.color, sizeof(item.color));
+        Mix(hash, item.text.data(), item.text.size());
+        const std::string* name = item.sprite && item.sprite->texture() ? &item.sprite->texture()->name() : nullptr;
+        if (name != nullptr) Mix(hash, name->data(), name->size());
+        Mix(hash, &item.fontSize, sizeof(item.fontSize));
+    }
+    return hash;
+}
+
+}  // namespace Engine::Sdl

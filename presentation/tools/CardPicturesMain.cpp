@@ -1,0 +1,241 @@
+// Paints the game's pictures into a folder at build time, by the names the data files list:
+//   card_pictures <pictures folder> <assets folder> <font folder>
+// and composes the contact sheet of every face, back and foreground for review, with previews of a
+// dealt table on a tall phone beside it ("TablePreview.png", "TablePreviewLandscape.png"):
+//   card_pictures --contact-sheet <sheet.png> <pictures folder> <assets folder>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "presentation/templates/TablePictures.h"
+#include "presentation/templates/TableTemplates.h"
+#include "presentation/tools/CardPictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Ecs::Views;
+using Pictures::Image;
+
+nlohmann::json Read(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("Can't open " + file.string());
+  return nlohmann::json::parse(in);
+}
+
+struct Lists {
+  int cardWidth = 0;
+  int cardHeight = 0;
+  struct Face {
+    Core::Cards::ECardRank rank;
+    Core::Cards::ECardSuit suit;
+    std::string name;
+  };
+  std::vector<Face> faces;
+  std::vector<std::string> backs;
+  struct Foreground {
+    std::string name;
+    int width;
+    int height;
+  };
+  std::vector<Foreground> foregrounds;
+};
+
+Lists ReadLists(const fs::path& assets) {
+  Lists lists;
+  const nlohmann::json cards = Read(assets / "Cards.json");
+  lists.cardWidth = cards.at("textureWidth").get<int>();
+  lists.cardHeight = cards.at("textureHeight").get<int>();
+  for (const auto& card : cards.at("cards")) {
+    lists.faces.push_back({static_cast<Core::Cards::ECardRank>(card.at("Rank").get<int>()),
+                           static_cast<Core::Cards::ECardSuit>(card.at("Suit").get<int>()),
+                           card.at("FrontTexture").get<std::string>()});
+  }
+  for (const auto& back : cards.at("cardBacks")) lists.backs.push_back(back.get<std::string>());
+  const nlohmann::json foregrounds = Read(assets / "TableForegrounds.json");
+  for (const auto& entry : foregrounds.at("tableForegrounds")) {
+    lists.foregrounds.push_back({entry.at("Name").get<std::string>(), entry.at("Width").get<int>(), entry.at("Height").get<int>()});
+  }
+  return lists;
+}
+
+fs::path Png(const fs::path& folder, const std::string& name) { return folder / (name + ".png"); }
+
+void Paint(const fs::path& out, const fs::path& assets, const fs::path& fonts) {
+  const Lists lists = ReadLists(assets);
+  Pictures::Painter painter(fonts);
+  for (const auto& face : lists.faces) {
+    Pictures::SavePng(painter.Face(face.rank, face.suit, lists.cardWidth, lists.cardHeight), Png(out, face.name));
+  }
+  for (const auto& back : lists.backs) Pictures::SavePng(painter.Back(back, lists.cardWidth, lists.cardHeight), Png(out, back));
+  for (const auto& foreground : lists.foregrounds) {
+    Pictures::SavePng(painter.Foreground(foreground.name, foreground.width, foreground.height), Png(out, foreground.name));
+  }
+  Pictures::SavePng(painter.Glow(TablePictures::GlowWidth, TablePictures::GlowHeight), Png(out, TablePictures::Glow));
+  using Mark = Pictures::Painter::Mark;
+  const int w = TablePictures::OutlineWidth;
+  const int h = TablePictures::OutlineHeight;
+  Pictures::SavePng(painter.Outline(Mark::None, w, h), Png(out, TablePictures::StackOutline));
+  Pictures::SavePng(painter.Outline(Mark::Ace, w, h), Png(out, TablePictures::FoundationOutline));
+  Pictures::SavePng(painter.Outline(Mark::Ring, w, h), Png(out, TablePictures::DeckOutline));
+}
+
+// The faces in rows of 13 at about the size a phone shows a card (113 pixels wide), then the
+// backs, the glow and the outlines on the first foreground, then the foregrounds.
+void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::path& assets) {
+  const Lists lists = ReadLists(assets);
+  const int cw = 113;
+  const int ch = cw * lists.cardHeight / lists.cardWidth;
+  const int gap = 10;
+  const int columns = 13;
+  const int faceRows = static_cast<int>((lists.faces.size() + columns - 1) / columns);
+  const int tile = 2 * ch;
+  const int width = gap + columns * (cw + gap);
+  const int height = gap + (faceRows + 1) * (ch + gap) + tile + gap;
+  Image canvas(width, height);
+  const Image felt = Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), width, height);
+  Pictures::Blit(canvas, felt, 0, 0);
+  for (std::size_t i = 0; i < lists.faces.size(); ++i) {
+    const int x = gap + static_cast<int>(i % columns) * (cw + gap);
+    const int y = gap + static_cast<int>(i / columns) * (ch + gap);
+    Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.faces[i].name)), cw, ch), x, y);
+  }
+  int x = gap;
+  const int row = gap + faceRows * (ch + gap);
+  for (const auto& back : lists.backs) {
+    Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, back)), cw, ch), x, row);
+    x += cw + gap;
+  }
+  const Image glow = Pictures::LoadPng(Png(pictures, TablePictures::Glow));
+  const int gw = cw * 5 / 4;
+  const int gh = gw * glow.height / glow.width;
+  Pictures::Blit(canvas, Pictures::Shrink(glow, gw, gh), x, row - (gh - ch) / 2);
+  Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.faces.back().name)), cw, ch), x + (gw - cw) / 2,
+                 row);
+  x += gw + gap;
+  for (const char* outline : {TablePictures::StackOutline, TablePictures::FoundationOutline, TablePictures::DeckOutline}) {
+    Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, outline)), cw, ch), x, row);
+    x += cw + gap;
+  }
+  x = gap;
+  for (const auto& foreground : lists.foregrounds) {
+    Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, foreground.name)), tile, tile), x,
+                   row + ch + gap);
+    x += tile + gap;
+  }
+  Pictures::SavePng(canvas, sheet);
+}
+
+// A dealt table as a phone shows it, drawn from the table's layout: every stack fanned, the last
+// to 19 cards, two cards on a foundation, three on the upper deck, the deck, and the hint's glow
+// behind one card. Portrait on a tall phone (1080 by 2400), or landscape on the same phone turned.
+void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path& assets, bool landscape) {
+  const Lists lists = ReadLists(assets);
+  const int width = landscape ? 2400 : 1080;
+  const int height = landscape ? 1080 : 2400;
+  const float cameraSize = landscape ? TableLayout::LandscapeCameraSize : TableLayout::PortraitCameraSize;
+  // The landscape camera sits one unit up the screen from the table's centre (the settings).
+  const float cameraDown = landscape ? -1.0F : 0.0F;
+  const float unit = static_cast<float>(height) / (2.0F * cameraSize);
+  const float cardScale = landscape ? 1.1F : 0.9F;  // the card views' scale for the screen's shape
+  const float fan = 0.6F;                           // the settings' step down a stack
+  const int cw = static_cast<int>(cardScale * unit);
+  const int ch = static_cast<int>(cardScale * TableLayout::CardHeight * unit);
+  Image screen(width, height);
+  const int side = std::max(width, height);
+  Pictures::Blit(screen, Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), side, side),
+                 (width - side) / 2, (height - side) / 2);
+  std::map<std::string, Image> cache;
+  const auto picture = [&](const std::string& name, int w, int h) -> const Image& {
+    const std::string key = name + std::to_string(w);
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Pictures::Shrink(Pictures::LoadPng(Png(pictures, name)), w, h)).first;
+    return found->second;
+  };
+  const auto at = [&](const Image& image, float across, float down) {
+    Pictures::Blit(screen, image, static_cast<int>(width / 2.0F + across * unit) - image.width / 2,
+                   static_cast<int>(height / 2.0F + (down - cameraDown) * unit) - image.height / 2);
+  };
+  const auto draw = [&](const std::string& name, float across, float down, float scale = 1.0F) {
+    at(picture(name, static_cast<int>(static_cast<float>(cw) * scale), static_cast<int>(static_cast<float>(ch) * scale)),
+       across, down);
+  };
+  const auto face = [&](int rank, int suit) {
+    for (const auto& f : lists.faces) {
+      if (static_cast<int>(f.rank) == rank && static_cast<int>(f.suit) == suit) return f.name;
+    }
+    throw std::runtime_error("No face for rank " + std::to_string(rank));
+  };
+  const auto column = [&](int i) { return TableLayout::Column(landscape, i); };
+  const std::string back = lists.backs.front();
+  // The places' outlines at their views' scale come out as wide as a card.
+  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, column(i), TableLayout::TopRow);
+  draw(TablePictures::DeckOutline, column(6), TableLayout::TopRow);
+  draw(face(14, 0), column(0), TableLayout::TopRow);
+  draw(face(2, 0), column(0), TableLayout::TopRow);
+  const float waste = column(4);
+  draw(face(5, 1), waste, TableLayout::TopRow);
+  draw(face(9, 3), waste + TableLayout::UpperDeckFan, TableLayout::TopRow);
+  draw(face(12, 2), waste + 2.0F * TableLayout::UpperDeckFan, TableLayout::TopRow);
+  draw(back, column(6), TableLayout::TopRow);
+  for (int s = 0; s < TableLayout::Stacks; ++s) {
+    const float across = column(s);
+    draw(TablePictures::StackOutline, across, TableLayout::StackRow);
+    for (int k = 0; k < s; ++k) draw(back, across, TableLayout::StackRow + fan * static_cast<float>(k));
+    // The last stack runs from the king down to the ace, red and black in turn.
+    const bool last = s == TableLayout::Stacks - 1;
+    const int open = last ? 13 : 1;
+    for (int k = 0; k < open; ++k) {
+      const int rank = last ? (k == 12 ? 14 : 13 - k) : 3 + s;
+      const int suit = last ? (k % 2 == 0 ? 2 : 3) : s % 4;
+      const float down = TableLayout::StackRow + fan * static_cast<float>(s + k);
+      if (s == 2 && k == 0) {
+        // The hint's glow, tinted and faded as the card template's sprite is at rest.
+        Image glow = Pictures::Shrink(Pictures::LoadPng(Png(pictures, TablePictures::Glow)), cw * 5 / 4,
+                                      cw * 5 / 4 * TablePictures::GlowHeight / TablePictures::GlowWidth);
+        for (std::size_t i = 0; i < glow.rgba.size(); i += 4) {
+          glow.rgba[i + 2] = static_cast<std::uint8_t>(glow.rgba[i + 2] * 0.35F);
+          glow.rgba[i + 1] = static_cast<std::uint8_t>(glow.rgba[i + 1] * 0.86F);
+          glow.rgba[i + 3] = static_cast<std::uint8_t>(glow.rgba[i + 3] * 0.45F);
+        }
+        at(glow, across, down);
+      }
+      draw(face(rank, suit), across, down);
+    }
+  }
+  Pictures::SavePng(screen, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 4 && args[0] == "--contact-sheet") {
+      ContactSheet(args[1], args[2], args[3]);
+      const fs::path folder = fs::path(args[1]).parent_path();
+      TablePreview(folder / "TablePreview.png", args[2], args[3], false);
+      TablePreview(folder / "TablePreviewLandscape.png", args[2], args[3], true);
+      std::cout << "Contact sheet written to " << args[1] << ", table previews beside it\n";
+      return 0;
+    }
+    if (args.size() == 3) {
+      Paint(args[0], args[1], args[2]);
+      return 0;
+    }
+    std::cerr << "usage: card_pictures <pictures folder> <assets folder> <font folder>\n"
+                 "       card_pictures --contact-sheet <sheet.png> <pictures folder> <assets folder>\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "[card_pictures] " << e.what() << "\n";
+    return 1;
+  }
+}
