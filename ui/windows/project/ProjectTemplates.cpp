@@ -28,8 +28,8 @@ void BuildConsent(SceneObject& root) {
 void BuildLoading(SceneObject& root) {
   auto& view = root.AddComponent<LoadingView>();
   DialogRoot(root, {0.05f, 0.20f, 0.12f, 1.0f});
-  view.TextLoading = &Label(root, "TextLoading", "LOADING...", {0, 60}, {600, 60}, 40, Colors::Light, true);
-  view.LoadingProgressSlider = &VolumeSlider(root, "LoadingProgressSlider", {0, -20}, {500, 24});
+  view.TextLoading = &Label(root, "TextLoading", "LOADING...", {0, 80}, {900, 100}, 64, Colors::Light, true);
+  view.LoadingProgressSlider = &VolumeSlider(root, "LoadingProgressSlider", {0, -40}, {900, 36});
   view.LoadingProgressSlider->interactable(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UiBindExtensions.h"
 #include "ui/windows/dialogs/DialogParts.h"
+#include "ui/windows/themes/PagerClip.h"
 #include "ui/windows/themes/ThemesWindow.h"
 
 namespace Ui::Windows {
@@ -18,6 +19,7 @@ Engine::Ui::ScrollSnap& Pager(SceneObject& body, const std::string& name, Engine
   SceneObject& object = Child(body, name, at, size);
   object.AddComponent<Engine::Ui::Image>().color({1, 1, 1, 0});
   auto& pager = object.AddComponent<Engine::Ui::ScrollSnap>();
+  object.AddComponent<PagerClip>().Pager = &pager;
   const float side = size.x * 0.5f + 55.0f;
   pager.previousButton(&LabelledButton(body, name + "Previous", "<", {at.x - side, at.y}, {70, 70}));
   pager.nextButton(&LabelledButton(body, name + "Next", ">", {at.x + side, at.y}, {70, 70}));

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "model/Contexts.h"
 #include "shell/ISceneLoadingManager.h"
+#include "shell/data/ICardsBase.h"
 #include "shell/SignalInstaller.h"
 #include "shell/save/SaveGameService.h"
 #include "tests/support/EngineHarness.h"
@@ -63,6 +64,23 @@ class RecordingSceneLoading final : public Shell::ISceneLoadingManager {
 
  private:
   std::shared_ptr<CallLog> _log;
+};
+
+// Card backs of the given names and nothing else of a card set.
+class NamedCardBacks final : public Shell::ICardsBase {
+ public:
+  explicit NamedCardBacks(const std::vector<std::string>& names) {
+    for (const auto& name : names) _backs.push_back(std::make_shared<Engine::Core::Texture>(name, 256, 360));
+  }
+  TexturePtr GetCardTexture(Core::Cards::ECardRank, Core::Cards::ECardSuit) const override { return nullptr; }
+  const std::vector<TexturePtr>& CardBacks() const override { return _backs; }
+  int TotalCards() const override { return 52; }
+  const std::string& DealCardsPrefab() const override { return _none; }
+  const std::string& SpadeBreakPrefab() const override { return _none; }
+
+ private:
+  std::vector<TexturePtr> _backs;
+  std::string _none;
 };
 
 // The HUD under the game's windows.

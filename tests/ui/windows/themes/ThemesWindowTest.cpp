@@ -13,23 +13,6 @@ using Core::Cards::CardKey;
 using Core::Cards::ECardRank;
 using Core::Cards::ECardSuit;
 
-// Three card backs and nothing else.
-class BacksOnly final : public Shell::ICardsBase {
- public:
-  BacksOnly() {
-    for (const char* name : {"Back0", "Back1", "Back2"}) _backs.push_back(std::make_shared<Engine::Core::Texture>(name, 256, 360));
-  }
-  TexturePtr GetCardTexture(ECardRank, ECardSuit) const override { return nullptr; }
-  const std::vector<TexturePtr>& CardBacks() const override { return _backs; }
-  int TotalCards() const override { return 52; }
-  const std::string& DealCardsPrefab() const override { return _none; }
-  const std::string& SpadeBreakPrefab() const override { return _none; }
-
- private:
-  std::vector<TexturePtr> _backs;
-  std::string _none;
-};
-
 std::shared_ptr<Shell::TableForegroundBase> ThreeTables() {
   Shell::TableForegroundBase::SpriteList sprites;
   for (const char* name : {"Green", "Blue", "Red"})
@@ -43,7 +26,7 @@ struct ThemesWindowTest : testing::TestWithParam<bool>, DialogsFixture {
     settings->settings->TableForegroundIndex = 1;
     ThemesTemplates::Register(engine);
     Install([this](Engine::Di::DiContainer& c) {
-      c.Bind<Shell::ICardsBase>().FromInstance(std::make_shared<BacksOnly>());
+      c.Bind<Shell::ICardsBase>().FromInstance(std::make_shared<NamedCardBacks>(std::vector<std::string>{"Back0", "Back1", "Back2"}));
       c.Bind<Shell::ITableForegroundBase>().FromInstance(ThreeTables());
       ThemesTemplates::Bind(c, &canvas.transform());
     });
