@@ -204,6 +204,9 @@ TEST_P(SettingsWindowsTest, CancellingTheOrientationShowsTheSettingsAgainAndTheS
   engine.StepFrames(12);
   EXPECT_FALSE(view->horizontalTransition->inTransition());
   EXPECT_EQ(view->horizontalTransition->isOn(), !horizontal);
+
+  Leave(false);
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"W1"})) << "shown again, its buttons work again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SettingsWindowsTest, testing::Values(true, false),
