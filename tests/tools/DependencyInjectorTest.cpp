@@ -113,6 +113,18 @@ TEST_F(DependencyInjectorTest, AFailedConstructorRaisesItsOwnErrorEveryTimeAndLe
     EXPECT_NE(DependencyInjector::Resolve<Flaky>(), nullptr);
 }
 
+TEST_F(DependencyInjectorTest, AnInterfaceIsResolvedOnlyOnceAnInstanceWasGivenForIt) {
+    try {
+        (void)DependencyInjector::Resolve<Engine::Rx::IDisposable>();
+        FAIL() << "an interface has no constructor";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), Engine::Di::TypeNameOf<Engine::Rx::IDisposable>() + " has no parameterless constructor");
+    }
+    auto recorder = std::make_shared<Recorder>();
+    DependencyInjector::ReplaceComponent<Engine::Rx::IDisposable>(recorder);
+    EXPECT_EQ(DependencyInjector::Resolve<Engine::Rx::IDisposable>(), recorder);
+}
+
 TEST_F(DependencyInjectorTest, ClearCacheDisposesAnInstanceHeldUnderTwoTypesOnce) {
     Recorder::disposals = 0;
     auto recorder = DependencyInjector::Resolve<Recorder>();

@@ -15,7 +15,10 @@
 #include "tools/automation/UiTestRunner.h"
 #include "tools/mock/Mock.h"
 #include "tools/scenarios/APlayableTest.h"
+#include "rules/systems/UidGenerator.h"
+#include "tools/automation/DependencyInjector.h"
 #include "tools/scenarios/GameplayAssert.h"
+#include "tools/scenarios/ScenarioIsolation.h"
 
 namespace {
 
@@ -83,6 +86,23 @@ TEST_F(PlayableTest, PlayerExistsHoldsWhileEveryPlayerIsAliveButNeverOnAnEmptyTa
     player->isDestroyed(true);
     EXPECT_EQ(runner.Run(scenario, GameplayAssert::PlayerExists(engine, "Gamer")).error,
               "Operation timed out: EntityMatch(Gamer : Unexpected entity match case)");
+}
+
+TEST(ScenarioIsolation, LeavesNothingOfOneScenarioToTheNext) {
+    struct Shared {};
+    Contexts::sharedInstance().game().CreateEntity();
+    (void)Ecs::UidGenerator::Next();
+    (void)Ecs::UidGenerator::Next();
+    ContainerUtil::ResourceSubstitute::AddSubstitute(std::make_shared<Shared>());
+    (void)Plugins::UITest::DependencyInjector::Resolve<Shared>();
+
+    Tests::Playable::ScenarioIsolation::ResetProcessState();
+    EXPECT_TRUE(Contexts::sharedInstance().game().GetEntities().empty());
+    EXPECT_EQ(Ecs::UidGenerator::Next(), Utils::Uid(0)) << "the piles get the uids of a first game again";
+    std::shared_ptr<Shared> substitute;
+    EXPECT_FALSE(ContainerUtil::ResourceSubstitute::GetSubstituteData(substitute));
+    EXPECT_FALSE(Plugins::UITest::DependencyInjector::IsCached<Shared>());
+    Tests::Playable::ScenarioIsolation::ResetProcessState();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,12 +97,15 @@ public:
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> Resolve();
 
-    // Through T's parameterless constructor; what it throws is thrown unchanged.
+    // Through T's parameterless constructor; what it throws is thrown unchanged. A type without
+    // one (an interface, say) can only be resolved after ReplaceComponent gave it an instance;
+    // before that the request fails with std::logic_error "<type> has no parameterless constructor".
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> CreateComponent() {
-        static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
-                      "the injector makes objects with their parameterless constructor");
-        return std::make_shared<T>();
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            return std::make_shared<T>();
+        else
+            throw std::logic_error(Engine::Di::TypeNameOf<T>() + " has no parameterless constructor");
     }
 
     // Caches the instance for T and puts it into every injectable field of type T of the
