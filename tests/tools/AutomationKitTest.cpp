@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/Contexts.h"
+#include "presentation/views/EntityLink.h"
+#include "tools/automation/GameObjectExtensions.h"
 #include "shell/ResourceSubstitute.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/UiBuilder.h"
@@ -317,6 +319,17 @@ TEST_F(EntityKitTest, EntityMatchTriesCustomThenCountThenEachEntity) {
     EXPECT_EQ(Run(each).error, "Operation timed out: EntityMatch(Alive : Unexpected entity match case)");
     other->isPlayer(true);
     EXPECT_TRUE(Run(scenario.AssertEntityMatch<GameEntity>("Two").SetEntityFilter(players).SetCount(2).Build()).passed);
+}
+
+TEST_F(EntityKitTest, AnEntityLinkCountsOnlyWhileItHoldsAnEntity) {
+    using Plugins::UITest::Utils::GameObjectExtensions;
+    EXPECT_FALSE(GameObjectExtensions::HasEntityLink(plain));
+    auto& link = plain.AddComponent<Ecs::Views::EntityLink>();
+    EXPECT_FALSE(GameObjectExtensions::HasEntityLink(plain)) << "a link to nothing";
+    link.Link(*game().CreateEntity(), game().contextInfo());
+    EXPECT_TRUE(GameObjectExtensions::HasEntityLink(plain));
+    link.Unlink();
+    EXPECT_FALSE(GameObjectExtensions::HasEntityLink(plain));
 }
 
 TEST_F(KitTest, TheRunnerCapsFramesDumpsTheLogOfAFailureAndFailsOnLoggedExceptions) {
