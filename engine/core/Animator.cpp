@@ -10,8 +10,12 @@
 
 namespace Engine::Core {
 
-Animator::Animator(std::string playParameter)
+Animator::Animator(std::string playParameter, std::string playState)
     : playParameter_(std::move(playParameter)), playId_(StringToHash(playParameter_)) {
+    states_.push_back(State{std::string(IdleState)});
+    // An authored play state named "idle" would make the parameter play the rest state.
+    if (playState == IdleState) playState = std::string(PlayingState);
+    states_.push_back(State{std::move(playState)});
     AddBool(playParameter_);
 }
 
@@ -20,9 +24,8 @@ Animator::Animator(const Animator& other)
       playParameter_(other.playParameter_),
       playId_(other.playId_),
       parameters_(other.parameters_),
-      clipLength_(other.clipLength_),
-      loop_(other.loop_),
-      playing_(other.playing_) {}
+      states_(other.states_),
+      current_(other.current_) {}
 
 std::shared_ptr<Component> Animator::Clone() const { return std::make_shared<Animator>(*this); }
 
@@ -39,7 +42,30 @@ void Animator::AddBool(std::string_view name, bool defaultValue) {
     const int id = StringToHash(name);
     if (Find(id)) return;
     parameters_.push_back(Parameter{id, std::string(name), defaultValue});
-    if (id == playId_ && defaultValue != playing_) EnterState(defaultValue);
+    if (id == playId_ && defaultValue != isPlaying()) EnterState(defaultValue ? PlayStateIndex : IdleIndex);
+}
+
+void Animator::AddState(std::string_view name, float clipLength, bool loop) {
+    const int index = FindState(name);
+    if (index == IdleIndex) return;
+    State& state = index >= 0 ? states_[static_cast<std::size_t>(index)] : states_.emplace_back(State{std::string(name)});
+    state.clipLength = clipLength < 0.0f ? 0.0f : clipLength;
+    state.loop = loop;
+}
+
+int Animator::FindState(std::string_view name) const noexcept {
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::Play(std::string_view stateName) {
+    const int index = FindState(stateName);
+    if (index < 0) {
+        Log::Warning(fmt::format("[Animator] State '{}' does not exist on {}.", stateName, sceneObject().name()));
+        return;
+    }
+    EnterState(index);
 }
 
 const Animator::Parameter* Animator::Find(int id) const noexcept {
@@ -66,7 +92,7 @@ void Animator::Set(int id, bool value, std::string_view nameForLog) {
         return;
     }
     parameter->value = value;
-    if (id == playId_ && value != playing_) EnterState(value);
+    if (id == playId_ && value != isPlaying()) EnterState(value ? PlayStateIndex : IdleIndex);
 }
 
 bool Animator::Get(int id, std::string_view nameForLog) const {
@@ -76,12 +102,14 @@ bool Animator::Get(int id, std::string_view nameForLog) const {
 }
 
 float Animator::normalizedTime() const noexcept {
-    if (!playing_ || clipLength_ <= 0.0f) return 0.0f;
-    return stateTime_ / clipLength_;
+    const State& state = states_[static_cast<std::size_t>(current_)];
+    if (!isPlaying() || state.clipLength <= 0.0f) return 0.0f;
+    return stateTime_ / state.clipLength;
 }
 
 bool Animator::isFinished() const noexcept {
-    return playing_ && !loop_ && clipLength_ > 0.0f && stateTime_ >= clipLength_;
+    const State& state = states_[static_cast<std::size_t>(current_)];
+    return isPlaying() && !state.loop && state.clipLength > 0.0f && stateTime_ >= state.clipLength;
 }
 
 Rx::DisposablePtr Animator::OnStateChanged(std::function<void(bool playing)> listener) {
@@ -90,9 +118,12 @@ Rx::DisposablePtr Animator::OnStateChanged(std::function<void(bool playing)> lis
 
 void Animator::Update() { stateTime_ += engine().time().deltaTime(); }
 
-void Animator::EnterState(bool playing) {
-    playing_ = playing;
+void Animator::EnterState(int index) {
+    current_ = index;
     stateTime_ = 0.0f;
+    const bool playing = isPlaying();
+    // The parameter mirrors the state so that clearing it always returns to idle.
+    if (Parameter* play = Find(playId_)) play->value = playing;
     stateChanged_.ForEach([playing](const auto& listener) { listener(playing); });
 }
 

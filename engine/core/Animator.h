@@ -11,21 +11,25 @@
 namespace Engine::Core {
 
 // An animation controller reduced to what the game's canned animations need: named bool
-// parameters and two states, "idle" and "playing". The play parameter ("play" unless authored
-// otherwise) moves it between them at once when set, so a caller reads the new state in the same
-// frame; the time in the state advances with the frame's scaled time in Update. A clip length of
-// 0 holds "playing" until the parameter is cleared; a positive length without looping marks the
-// clip finished once it has run, still in "playing" (as a one-shot banner stays on its last
-// frame). Parameters are addressed by name or by the id StringToHash gives, which is the same in
-// every run. A copy carries the authored parameters, clip length and loop flag with their
-// current values, not the state listeners.
+// parameters and named states, each with one clip. Every animator has the state "idle" and its
+// play state ("playing" unless authored otherwise); more are declared with AddState. The play
+// parameter ("play" unless authored otherwise) moves it between idle and the play state at once
+// when set, so a caller reads the new state in the same frame; Play enters any declared state the
+// same way. The time in the state advances with the frame's scaled time in Update. A clip length
+// of 0 holds its state until it is left; a positive length without looping marks the clip
+// finished once it has run, still in its state (as a one-shot banner stays on its last frame).
+// The play parameter is set exactly while a state other than idle plays. Parameters are
+// addressed by name or by the id StringToHash gives, which is the same in every run. A copy
+// carries the authored parameters and states with their current values and the current state,
+// not the state listeners.
 class Animator final : public Behaviour {
 public:
     static constexpr std::string_view IdleState = "idle";
     static constexpr std::string_view PlayingState = "playing";
     static constexpr std::string_view DefaultPlayParameter = "play";
 
-    explicit Animator(std::string playParameter = std::string(DefaultPlayParameter));
+    explicit Animator(std::string playParameter = std::string(DefaultPlayParameter),
+                      std::string playState = std::string(PlayingState));
     Animator(const Animator& other);
     Animator& operator=(const Animator&) = delete;  // components are copied with their objects only
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
@@ -44,9 +48,22 @@ public:
     [[nodiscard]] bool GetBool(int id) const;
     [[nodiscard]] bool GetBool(std::string_view name) const;
 
+    // Declares a state and its clip; declaring one again changes its clip. "idle" keeps no clip.
+    void AddState(std::string_view name, float clipLength = 0.0f, bool loop = false);
+    [[nodiscard]] bool HasState(std::string_view name) const noexcept { return FindState(name) >= 0; }
+    // Enters the named state from its start, even when it plays already. Playing a state the
+    // animator does not have logs a warning and changes nothing.
+    void Play(std::string_view stateName);
+
     [[nodiscard]] const std::string& playParameter() const noexcept { return playParameter_; }
-    [[nodiscard]] bool isPlaying() const noexcept { return playing_; }
-    [[nodiscard]] std::string_view stateName() const noexcept { return playing_ ? PlayingState : IdleState; }
+    [[nodiscard]] const std::string& playState() const noexcept { return states_[static_cast<std::size_t>(PlayStateIndex)].name; }
+    // In any state but idle.
+    [[nodiscard]] bool isPlaying() const noexcept { return current_ != IdleIndex; }
+    // In the named state, which is not idle: the clip of that name is playing.
+    [[nodiscard]] bool IsPlaying(std::string_view stateName) const noexcept {
+        return isPlaying() && states_[static_cast<std::size_t>(current_)].name == stateName;
+    }
+    [[nodiscard]] std::string_view stateName() const noexcept { return states_[static_cast<std::size_t>(current_)].name; }
     // Scaled seconds since the current state was entered.
     [[nodiscard]] float stateTime() const noexcept { return stateTime_; }
     // The playing clip's progress: stateTime / clipLength, growing past 1 when looping; 0 when
@@ -55,13 +72,14 @@ public:
     // A one-shot clip that has run its whole length.
     [[nodiscard]] bool isFinished() const noexcept;
 
-    [[nodiscard]] float clipLength() const noexcept { return clipLength_; }
-    void clipLength(float seconds) noexcept { clipLength_ = seconds < 0.0f ? 0.0f : seconds; }
-    [[nodiscard]] bool loop() const noexcept { return loop_; }
-    void loop(bool value) noexcept { loop_ = value; }
+    // The play state's clip.
+    [[nodiscard]] float clipLength() const noexcept { return states_[static_cast<std::size_t>(PlayStateIndex)].clipLength; }
+    void clipLength(float seconds) noexcept { states_[static_cast<std::size_t>(PlayStateIndex)].clipLength = seconds < 0.0f ? 0.0f : seconds; }
+    [[nodiscard]] bool loop() const noexcept { return states_[static_cast<std::size_t>(PlayStateIndex)].loop; }
+    void loop(bool value) noexcept { states_[static_cast<std::size_t>(PlayStateIndex)].loop = value; }
 
-    // Called with the new state (true: playing) each time the state changes, in the order
-    // subscribed, until the result is disposed.
+    // Called with whether a state other than idle plays, each time a state is entered, in the
+    // order subscribed, until the result is disposed.
     Rx::DisposablePtr OnStateChanged(std::function<void(bool playing)> listener);
 
     void Update() override;
@@ -76,14 +94,21 @@ private:
     [[nodiscard]] Parameter* Find(int id) noexcept;
     void Set(int id, bool value, std::string_view nameForLog);
     [[nodiscard]] bool Get(int id, std::string_view nameForLog) const;
-    void EnterState(bool playing);
+    struct State {
+        std::string name;
+        float clipLength = 0.0f;
+        bool loop = false;
+    };
+    static constexpr int IdleIndex = 0;
+    static constexpr int PlayStateIndex = 1;
+    [[nodiscard]] int FindState(std::string_view name) const noexcept;
+    void EnterState(int index);
 
     std::string playParameter_;
     int playId_;
     std::vector<Parameter> parameters_;
-    float clipLength_ = 0.0f;
-    bool loop_ = false;
-    bool playing_ = false;
+    std::vector<State> states_;  // idle, the play state, then the declared ones
+    int current_ = IdleIndex;
     float stateTime_ = 0.0f;
     Callbacks<bool> stateChanged_;
 };

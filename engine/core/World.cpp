@@ -103,12 +103,12 @@ void World::FlushDestroyed() {
     std::erase_if(behaviours_, [](const Handle<Behaviour>& b) { return !b; });
 }
 
-SceneObject* World::Find(std::string_view path) const {
+SceneObject* World::Find(std::string_view path, bool includeInactive) const {
     const bool anchored = !path.empty() && path.front() == '/';
     if (anchored) path.remove_prefix(1);
     const auto names = SplitObjectPath(path);
     for (const auto& candidate : objects_) {
-        if (candidate->name() != names.back() || !candidate->activeInHierarchy()) continue;
+        if (candidate->name() != names.back() || (!includeInactive && !candidate->activeInHierarchy())) continue;
         const Transform* at = &candidate->transform();
         bool matches = true;
         for (auto name = names.rbegin() + 1; name != names.rend() && matches; ++name) {

@@ -32,8 +32,9 @@ public:
     void FlushDestroyed();
     [[nodiscard]] bool IsPendingDestroy(const Object& object) const;
 
-    // By name or "a/b/c" path, active objects only. A leading "/" anchors the path at a root.
-    [[nodiscard]] SceneObject* Find(std::string_view path) const;
+    // By name or "a/b/c" path, active objects only unless asked. A leading "/" anchors the path
+    // at a root. Objects whose destruction is pending are found until the end of the frame.
+    [[nodiscard]] SceneObject* Find(std::string_view path, bool includeInactive = false) const;
     [[nodiscard]] const std::vector<std::shared_ptr<SceneObject>>& objects() const noexcept { return objects_; }
     [[nodiscard]] std::vector<SceneObject*> RootsOf(int sceneHandle) const;
     // Moves an object and its children into another scene (parenting, survival across loads).

@@ -89,3 +89,52 @@ TEST_F(AnimatorTest, CopyCarriesAuthoredParametersAndStateButNotListeners) {
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(custom.isPlaying());
 }
+
+TEST_F(AnimatorTest, NamedStatesPlayTheirOwnClipsAndThePlayParameterFollows) {
+    animator.AddState("shake", 0.5f);
+    animator.AddState("pulse", 1.0f, true);
+    std::vector<bool> changes;
+    auto subscription = animator.OnStateChanged([&](bool playing) { changes.push_back(playing); });
+    harness.StepFrames(1);  // started
+
+    animator.Play("shake");
+    EXPECT_TRUE(animator.IsPlaying("shake"));
+    EXPECT_FALSE(animator.IsPlaying("playing"));
+    EXPECT_EQ(animator.stateName(), "shake");
+    EXPECT_TRUE(animator.GetBool("play")) << "the parameter is set while any clip plays";
+    harness.Step(0.25f);
+    harness.Step(0.25f);
+    EXPECT_TRUE(animator.isFinished()) << "the state's own clip length counts, not the play state's 0";
+
+    animator.Play("pulse");
+    for (int i = 0; i < 6; ++i) harness.Step(0.25f);
+    EXPECT_FALSE(animator.isFinished());
+    EXPECT_FLOAT_EQ(animator.normalizedTime(), 1.5f);
+
+    animator.SetBool("play", false);  // clearing the parameter stops whichever clip plays
+    EXPECT_EQ(animator.stateName(), Animator::IdleState);
+    EXPECT_FALSE(animator.IsPlaying("idle")) << "idle is not a clip that plays";
+    animator.SetBool("play", true);
+    EXPECT_TRUE(animator.IsPlaying(Animator::PlayingState));
+    EXPECT_EQ(changes, (std::vector<bool>{true, true, false, true}));
+
+    animator.Play("wobble");
+    EXPECT_TRUE(animator.IsPlaying(Animator::PlayingState));
+    EXPECT_TRUE(harness.log().Contains(LogType::Warning, "[Animator] State 'wobble' does not exist on Banner."));
+}
+
+TEST_F(AnimatorTest, AnAuthoredPlayStateIsWhatTheParameterPlaysAndCopiesKeepTheState) {
+    Animator& intro = engine.CreateObject("Intro").AddComponent<Animator>("open", "Intro");
+    intro.AddState("Outro", 2.0f);
+    intro.SetBool("open", true);
+    EXPECT_TRUE(intro.IsPlaying("Intro"));
+    EXPECT_EQ(intro.playState(), "Intro");
+    intro.Play("Outro");
+
+    SceneObject& copy = engine.Instantiate(intro.sceneObject());
+    auto* copied = copy.GetComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->IsPlaying("Outro"));
+    copied->Play("Intro");
+    EXPECT_TRUE(intro.IsPlaying("Outro"));
+}
