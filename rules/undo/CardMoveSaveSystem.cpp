@@ -1,6 +1,5 @@
 #include "rules/undo/CardMoveSaveSystem.h"
 
-#include "engine/rx/Observable.h"
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
 #include "rules/utils/EcsCardUtils.h"
@@ -18,9 +17,7 @@ CardMoveSaveSystem::CardMoveSaveSystem(std::shared_ptr<ActionContext> action, st
       _stacks(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::CardStack()}).NoneOf({GameMatcher::Destroyed()}))),
       _foundations(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::Foundation()}).NoneOf({GameMatcher::Destroyed()}))) {}
 
-CardMoveSaveSystem::~CardMoveSaveSystem() {
-  for (const auto& timer : _disposable) timer->Dispose();
-}
+CardMoveSaveSystem::~CardMoveSaveSystem() { _disposable.DisposeAll(); }
 
 std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> CardMoveSaveSystem::GetTrigger(ActionContext& context) {
   return context.CreateCollector(ActionMatcher::AddOrder());
@@ -31,10 +28,10 @@ bool CardMoveSaveSystem::Filter(ActionEntity* entity) { return entity->isAddOrde
 void CardMoveSaveSystem::Execute(std::vector<ActionEntity*>& entities) {
   for (ActionEntity* command : entities) {
     command->isDestroyed(true);
-    _disposable.push_back(Engine::Rx::Observable::TimerFrame(SnapshotDelayFrames).Subscribe([this](const std::int64_t&) {
+    _disposable.AfterFrames(SnapshotDelayFrames, [this] {
       Utils::EcsCardUtils::AddToOrder(*_game, *_cards, *_stacks, *_foundations, *_saverGameService,
                                       _playerSettings->Settings()->LeftHandMode);
-    }));
+    });
   }
 }
 

@@ -6,10 +6,11 @@
 #include "engine/di/Contracts.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ReactiveSystem.h"
-#include "engine/rx/Disposable.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
+#include "rules/systems/ISystemDisposable.h"
+#include "rules/systems/OneShotTimers.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
 
@@ -17,13 +18,15 @@ namespace Ecs {
 
 // Takes an undo snapshot of the table SnapshotDelayFrames after each AddOrder, once the move's
 // follow-up commands (the carried cards, the upper deck's layout) have settled. Every command gets a
-// snapshot of its own.
-class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity> {
+// snapshot of its own. The round start and the restart drop the snapshots still waiting: taken
+// after the new round's history was emptied, they would bring the old table back on undo.
+class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, public ISystemDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 2001,
                                                                  Installer::EFeatures::Gameplay};
   static constexpr int SnapshotDelayFrames = 2;
-  using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem>;
+  using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
+                                          ISystemDisposable>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
                                     std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>>;
 
@@ -32,6 +35,8 @@ class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity
                      std::shared_ptr<Shell::IPlayerSettingsService> playerSettings);
   ~CardMoveSaveSystem() override;
   using ReactiveSystem::Execute;
+
+  void MakeDispose() override { _disposable.DisposeAll(); }
 
  private:
   static std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> GetTrigger(ActionContext& context);
@@ -44,8 +49,8 @@ class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity
   Engine::Ecs::Group<GameEntity>* _cards;
   Engine::Ecs::Group<GameEntity>* _stacks;
   Engine::Ecs::Group<GameEntity>* _foundations;
-  // The snapshot timers started, each disposed with the system so that none outlives it.
-  std::vector<Engine::Rx::DisposablePtr> _disposable;
+  // The snapshot timers still waiting, disposed with the system so that none outlives it.
+  OneShotTimers _disposable;
 };
 
 }  // namespace Ecs
