@@ -8,11 +8,13 @@ namespace Ecs {
 
 CardMoveSaveSystem::CardMoveSaveSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
                                        std::shared_ptr<Shell::ISaverGameService> saverGameService,
-                                       std::shared_ptr<Shell::IPlayerSettingsService> playerSettings)
+                                       std::shared_ptr<Shell::IPlayerSettingsService> playerSettings,
+                                       std::shared_ptr<Shell::IGameSettingsBase> gameSettings)
     : ReactiveSystem(GetTrigger(*action)),
       _game(std::move(game)),
       _saverGameService(std::move(saverGameService)),
       _playerSettings(std::move(playerSettings)),
+      _gameSettings(std::move(gameSettings)),
       _cards(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::CardKey()}).NoneOf({GameMatcher::Destroyed()}))),
       _stacks(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::CardStack()}).NoneOf({GameMatcher::Destroyed()}))),
       _foundations(&_game->GetGroup(GameMatcher::AllOf({GameMatcher::Foundation()}).NoneOf({GameMatcher::Destroyed()}))) {}
@@ -29,6 +31,8 @@ void CardMoveSaveSystem::Execute(std::vector<ActionEntity*>& entities) {
   for (ActionEntity* command : entities) {
     command->isDestroyed(true);
     _disposable.AfterFrames(SnapshotDelayFrames, [this] {
+      Utils::EcsCardUtils::SetWaitingRidersDown(*_game, *_gameSettings->Settings(),
+                                                Shell::IsLandscape(_playerSettings->Settings()->OrientationType));
       Utils::EcsCardUtils::AddToOrder(*_game, *_cards, *_stacks, *_foundations, *_saverGameService,
                                       _playerSettings->Settings()->LeftHandMode);
     });

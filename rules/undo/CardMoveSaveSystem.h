@@ -11,6 +11,7 @@
 #include "rules/installer/InstallAttribute.h"
 #include "rules/systems/ISystemDisposable.h"
 #include "rules/systems/OneShotTimers.h"
+#include "shell/data/IGameSettingsBase.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
 
@@ -18,8 +19,10 @@ namespace Ecs {
 
 // Takes an undo snapshot of the table SnapshotDelayFrames after each AddOrder, once the move's
 // follow-up commands (the carried cards, the upper deck's layout) have settled. Every command gets a
-// snapshot of its own. The round start and the restart drop the snapshots still waiting: taken
-// after the new round's history was emptied, they would bring the old table back on undo.
+// snapshot of its own. Carried cards still waiting for their end of drag are set down first, or the
+// snapshot would keep them in the pile they are leaving. The round start and the restart drop the
+// snapshots still waiting: taken after the new round's history was emptied, they would bring the
+// old table back on undo.
 class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>, public ISystemDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 2001,
@@ -28,11 +31,13 @@ class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
                                           ISystemDisposable>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
-                                    std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>>;
+                                    std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>,
+                                    std::shared_ptr<Shell::IGameSettingsBase>>;
 
   CardMoveSaveSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
                      std::shared_ptr<Shell::ISaverGameService> saverGameService,
-                     std::shared_ptr<Shell::IPlayerSettingsService> playerSettings);
+                     std::shared_ptr<Shell::IPlayerSettingsService> playerSettings,
+                     std::shared_ptr<Shell::IGameSettingsBase> gameSettings);
   ~CardMoveSaveSystem() override;
   using ReactiveSystem::Execute;
 
@@ -46,6 +51,7 @@ class CardMoveSaveSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity
   std::shared_ptr<GameContext> _game;
   std::shared_ptr<Shell::ISaverGameService> _saverGameService;
   std::shared_ptr<Shell::IPlayerSettingsService> _playerSettings;
+  std::shared_ptr<Shell::IGameSettingsBase> _gameSettings;
   Engine::Ecs::Group<GameEntity>* _cards;
   Engine::Ecs::Group<GameEntity>* _stacks;
   Engine::Ecs::Group<GameEntity>* _foundations;

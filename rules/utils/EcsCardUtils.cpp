@@ -242,17 +242,23 @@ void EcsCardUtils::EndHold(GameContext& context, const Shell::GameSettings& sett
       if (card->parent()->Value == held->cardKey()->Value) card->ReplacePosition(card->startPosition()->Value.Position);
     }
   }
+  SetWaitingRidersDown(context, settings, horiz);
+}
+
+void EcsCardUtils::SetWaitingRidersDown(GameContext& context, const Shell::GameSettings& settings, bool horiz) {
   std::vector<GameEntity*> leads;
+  std::vector<GameEntity*> orphans;
   for (GameEntity* card : context.GetGroup(
            GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))) {
     GameEntity* lead = ContextsExtensions::GetEntityWithCardKey(context, card->parent()->Value);
-    if (lead != nullptr && std::find(leads.begin(), leads.end(), lead) == leads.end()) leads.push_back(lead);
+    if (lead == nullptr) {
+      orphans.push_back(card);
+    } else if (!lead->isPlaying() && std::find(leads.begin(), leads.end(), lead) == leads.end()) {
+      leads.push_back(lead);
+    }
   }
   for (GameEntity* lead : leads) SetRidersDown(context, *lead, settings, horiz);
   // A rider whose lead is gone has nothing to be laid on; it stays where it rests.
-  std::vector<GameEntity*> orphans;
-  context.GetGroup(GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))
-      .GetEntities(orphans);
   for (GameEntity* card : orphans) {
     Detach(*card);
     card->isDragged(false);

@@ -92,6 +92,9 @@ class EcsCardUtils {
   // Ends any hold before a rule rebuilds the piles under it: the held card and its riders go back
   // to where they rest, and riders still waiting for their end of drag are set down at once.
   static void EndHold(GameContext& context, const Shell::GameSettings& settings, bool horiz);
+  // Sets down at once the riders still waiting for their end of drag (their lead is no longer
+  // held), so that the table is between no two states; the riders of a held card stay on it.
+  static void SetWaitingRidersDown(GameContext& context, const Shell::GameSettings& settings, bool horiz);
   // The step from a stack card to the k-th card above it: (Z, Y, 0)·k in portrait, (0, Y, -Z)·k in
   // landscape.
   [[nodiscard]] static glm::vec3 StackOffset(const Shell::GameSettings& settings, bool horiz, int k);
