@@ -13,8 +13,9 @@ void GizmoRenderableManager::OnDrawGizmos() {
         try {
             renderable->GizmoRender();
         } catch (...) {
+            const auto& drawn = *renderable;
             std::throw_with_nested(Engine::Di::DiException("[GizmoRenderableManager] Error while drawing gizmos of " +
-                                                           Engine::Di::TypeName(typeid(*renderable))));
+                                                           Engine::Di::TypeName(typeid(drawn))));
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "utils/LocationVo.h"
 
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -91,6 +95,19 @@ void from_json(const nlohmann::json& json, LocationVo& location) {
     ForEachField(location, [&](const char* key, const char*, auto& field) {
         const auto found = json.find(key);
         if (found == json.end() || found->is_null()) return;
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_integral_v<Field>) {
+            // A number that is no integer, or out of the field's range, would be converted with
+            // undefined behaviour: it is a member of the wrong type.
+            const bool fits = found->is_number_unsigned()
+                                  ? found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Field>::max())
+                                  : found->is_number_integer() && found->get<std::int64_t>() >= std::numeric_limits<Field>::min() &&
+                                        found->get<std::int64_t>() <= std::numeric_limits<Field>::max();
+            if (!fits) {
+                throw nlohmann::json::type_error::create(
+                    302, std::string("the location member \"") + key + "\" must be an integer in range", &*found);
+            }
+        }
         found->get_to(field);
     });
 }

@@ -36,8 +36,6 @@ private:
 // objects under them (end of frame, scene unload). Main thread only.
 template <typename T>
 class Handle {
-    static_assert(std::is_base_of_v<Object, T>, "Handle<T> needs T derived from Engine::Core::Object");
-
 public:
     Handle() = default;
     Handle(std::nullptr_t) noexcept {}  // NOLINT: null converts implicitly, as for pointers
@@ -49,6 +47,9 @@ public:
     Handle(const Handle<U>& other) noexcept : ptr_(other.weak()) {}  // NOLINT
 
     [[nodiscard]] T* Get() const noexcept {
+        // Checked where the object is used, not where the handle is declared: a list of handles
+        // may be declared while T is still only forward-declared.
+        static_assert(std::is_base_of_v<Object, T>, "Handle<T> needs T derived from Engine::Core::Object");
         auto strong = ptr_.lock();
         return strong && !strong->isDestroyed() ? strong.get() : nullptr;
     }

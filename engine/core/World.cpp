@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"

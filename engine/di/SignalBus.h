@@ -41,9 +41,8 @@ public:
 
 private:
     friend class SignalBus;
-    SignalDeclarationBuilder(SignalBus& bus, std::shared_ptr<Detail::SignalDeclaration> declaration)
-        : bus_(bus), declaration_(std::move(declaration)) {}
-    SignalBus& bus_;
+    SignalDeclarationBuilder(SignalBus& /*bus*/, std::shared_ptr<Detail::SignalDeclaration> declaration)
+        : declaration_(std::move(declaration)) {}
     std::shared_ptr<Detail::SignalDeclaration> declaration_;
 };
 

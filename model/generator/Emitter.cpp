@@ -691,7 +691,9 @@ std::vector<std::string> OutputNames(const std::vector<std::string>& contextName
 }
 
 Files Emit(const std::vector<ContextDescription>& contexts, const TypeTable& types, const SourceSplit& split) {
-  for (const auto& [name, units] : split) {
+  for (const auto& [contextName, units] : split) {
+    // Named apart: clang 14 cannot capture a structured binding in a lambda.
+    const std::string& name = contextName;
     const bool known = std::any_of(contexts.begin(), contexts.end(), [&](const ContextDescription& c) { return c.name == name; });
     if (!known) throw DescriptionError("--split names no described context: " + name);
     if (units < 1) throw DescriptionError("--split " + name + " needs at least one source, not " + std::to_string(units));

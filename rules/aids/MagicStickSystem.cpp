@@ -5,7 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/rx/Observable.h"
 #include "model/ContextsExtensions.h"
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
@@ -59,13 +58,14 @@ void MagicStickSystem::Keep(const Engine::Tween::TweenPtr& tween) {
 }
 
 void MagicStickSystem::Dispose() {
-  for (const auto& timer : _disposable) timer->Dispose();
-  _disposable.clear();
+  _disposable.DisposeAll();
   for (const auto& tween : _tweens) tween->Kill();
   _tweens.clear();
 }
 
 void MagicStickSystem::SetCard() {
+  // The stick plays a card of its own choosing; one the player holds goes back first.
+  Utils::EcsCardUtils::EndHold(*_game, *_gameSettings->Settings(), horiz());
   GameEntity* card = Utils::GameExtensions::GetStickCard(*_stackCards, *_stacks, *_founds);
   if (card == nullptr) {
     // Nothing is played, so nothing else would ever give the player the table back.
@@ -83,8 +83,7 @@ void MagicStickSystem::SetPlayCard(GameEntity& card) {
   card.isAvailable(true);
   card.isFrontUp(true);
   _action->CreateEntity()->AddCardPlay(&card, false);
-  // A fired one-shot timer is over; the list holds one subscription per stick of the scene.
-  _disposable.push_back(Engine::Rx::Observable::TimerFrame(GapFrames).Subscribe([this, backOwner, index](const std::int64_t&) {
+  _disposable.AfterFrames(GapFrames, [this, backOwner, index] {
     _blockScreens.Step([this, backOwner, index] {
       if (GameEntity* owner = ContextsExtensions::GetEntityWithUid(*_game, backOwner)) {
         SetOffsetToCardsInStack(*owner, index);
@@ -92,7 +91,7 @@ void MagicStickSystem::SetPlayCard(GameEntity& card) {
       _saverGameService->RemoveAllMoves();
       _blockScreens.Close();
     });
-  }));
+  });
 }
 
 void MagicStickSystem::SetOffsetToCardsInStack(GameEntity& owner, int index) {

@@ -16,6 +16,7 @@
 #include "rules/aids/BlockScreens.h"
 #include "rules/installer/InstallAttribute.h"
 #include "rules/systems/IPendingWork.h"
+#include "rules/systems/OneShotTimers.h"
 #include "shell/data/IGameSettingsBase.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
@@ -84,7 +85,7 @@ class MagicStickSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   Engine::Ecs::Group<GameEntity>* _stacks;
   Engine::Ecs::Group<GameEntity>* _founds;
   // One timer per stick: a second stick within the 50 frames must not cancel the first one's end.
-  std::vector<Engine::Rx::DisposablePtr> _disposable;
+  OneShotTimers _disposable;
   std::vector<Engine::Tween::TweenPtr> _tweens;
   std::vector<GameEntity*> _buffer;
   BlockScreens _blockScreens{_signalBus};

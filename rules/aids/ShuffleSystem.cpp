@@ -59,6 +59,7 @@ void ShuffleSystem::Execute(std::vector<ActionEntity*>& entities) {
     _blockScreens.Opened();
     _blockScreens.Step([this] {
       _firebaseHandler->ShuffleButton();
+      EndHold();
       MoveCards(SlideOffset, [this] { MoveToDeck(); });
     });
   }
@@ -112,7 +113,12 @@ void ShuffleSystem::MoveCards(float offsetValue, std::function<void()> onComplet
   Keep(slide);
 }
 
+void ShuffleSystem::EndHold() {
+  Utils::EcsCardUtils::EndHold(*_game, *_gameSettings->Settings(), horiz());
+}
+
 void ShuffleSystem::MoveToDeck() {
+  EndHold();
   GameEntity* next = nullptr;
   for (GameEntity* card : *_cards) {
     _moveToDeckComplete = true;
@@ -145,6 +151,7 @@ void ShuffleSystem::MoveToDeck() {
 }
 
 void ShuffleSystem::MoveBackToStack() {
+  EndHold();
   _cardsInDeck->GetEntities(_inDeckBuffer);
   const Shell::GameSettings& settings = *_gameSettings->Settings();
   for (GameEntity* stack : *_stacks) {

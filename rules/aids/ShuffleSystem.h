@@ -75,6 +75,8 @@ class ShuffleSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
   bool Filter(ActionEntity* entity) override;
   void Execute(std::vector<ActionEntity*>& entities) override;
   [[nodiscard]] bool horiz() const;
+  // Each step moves cards between piles, so a card held meanwhile goes back first.
+  void EndHold();
   void Keep(const Engine::Tween::TweenPtr& tween);
 
   std::shared_ptr<ActionContext> _action;

@@ -4,14 +4,19 @@
 
 #include "model/generated/ActionMatcher.h"
 #include "model/generated/GameMatcher.h"
+#include "rules/utils/EcsCardUtils.h"
 #include "shell/types/Count.h"
 
 namespace Ecs {
 
-DeckPlaySystem::DeckPlaySystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game)
+DeckPlaySystem::DeckPlaySystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
+                               std::shared_ptr<Shell::IGameSettingsBase> gameSettings,
+                               std::shared_ptr<Shell::IPlayerSettingsService> playerSettings)
     : ReactiveSystem(GetTrigger(*action)),
       _action(std::move(action)),
       _game(std::move(game)),
+      _gameSettings(std::move(gameSettings)),
+      _playerSettings(std::move(playerSettings)),
       _cardsInDeck(&_game->GetGroup(
           GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InDeck()}).NoneOf({GameMatcher::Destroyed()}))),
       _cardInUpperDeck(&_game->GetGroup(
@@ -26,6 +31,8 @@ bool DeckPlaySystem::Filter(ActionEntity* entity) { return entity->isPlayDeck() 
 void DeckPlaySystem::Execute(std::vector<ActionEntity*>& entities) {
   for (ActionEntity* command : entities) {
     command->isDestroyed(true);
+    Utils::EcsCardUtils::EndHold(*_game, *_gameSettings->Settings(),
+                                 Shell::IsLandscape(_playerSettings->Settings()->OrientationType));
     _cardInUpperDeck->GetEntities(_buffer);
     for (GameEntity* card : _buffer) card->ReplaceOrderIndex(card->orderIndex()->Value + 1);
     const bool upperDeckHadCards = !_buffer.empty();

@@ -11,10 +11,14 @@
 
 namespace Ecs {
 
-AutoCollectionSystem::AutoCollectionSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game)
+AutoCollectionSystem::AutoCollectionSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
+                                           std::shared_ptr<Shell::IGameSettingsBase> gameSettings,
+                                           std::shared_ptr<Shell::IPlayerSettingsService> playerSettings)
     : ReactiveSystem(GetTrigger(*action)),
       _action(std::move(action)),
       _game(std::move(game)),
+      _gameSettings(std::move(gameSettings)),
+      _playerSettings(std::move(playerSettings)),
       _cardsUpper(&_game->GetGroup(
           GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::InUpperDeck()}).NoneOf({GameMatcher::Destroyed()}))),
       _cardsStacks(&_game->GetGroup(
@@ -65,6 +69,8 @@ bool AutoCollectionSystem::TryFoundations(GameEntity& card, bool mustBeLast) {
 }
 
 void AutoCollectionSystem::SelectCard() {
+  Utils::EcsCardUtils::EndHold(*_game, *_gameSettings->Settings(),
+                               Shell::IsLandscape(_playerSettings->Settings()->OrientationType));
   for (GameEntity* card : *_cardsUpper) {
     if (card->isAvailable() && TryFoundations(*card, false)) return;
   }

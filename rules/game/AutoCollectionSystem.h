@@ -11,13 +11,16 @@
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
 #include "rules/systems/ISystemDisposable.h"
+#include "shell/data/IGameSettingsBase.h"
+#include "shell/settings/IPlayerSettingsService.h"
 #include "shell/types/Uid.h"
 
 namespace Ecs {
 
 // Collects the cards onto the foundations once the player has asked for it: every StepFrames frames,
 // while the stage stays AutoCollecting, one card goes up (upper-deck cards first), or the deck is
-// drawn when none fits. A new request, the round start and the restart stop the running one.
+// drawn when none fits. A new request, the round start and the restart stop the running one. Each
+// step first ends any hold, for it moves the top cards of the piles.
 class AutoCollectionSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>,
                                    public ISystemDisposable,
                                    public Engine::Rx::IDisposable {
@@ -27,9 +30,12 @@ class AutoCollectionSystem final : public Engine::Ecs::ReactiveSystem<ActionEnti
   static constexpr int StepFrames = 7;
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem,
                                           ISystemDisposable, Engine::Rx::IDisposable>;
-  using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>>;
+  using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
+                                    std::shared_ptr<Shell::IGameSettingsBase>, std::shared_ptr<Shell::IPlayerSettingsService>>;
 
-  AutoCollectionSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game);
+  AutoCollectionSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
+                       std::shared_ptr<Shell::IGameSettingsBase> gameSettings,
+                       std::shared_ptr<Shell::IPlayerSettingsService> playerSettings);
   ~AutoCollectionSystem() override;
   using ReactiveSystem::Execute;
 
@@ -47,6 +53,8 @@ class AutoCollectionSystem final : public Engine::Ecs::ReactiveSystem<ActionEnti
 
   std::shared_ptr<ActionContext> _action;
   std::shared_ptr<GameContext> _game;
+  std::shared_ptr<Shell::IGameSettingsBase> _gameSettings;
+  std::shared_ptr<Shell::IPlayerSettingsService> _playerSettings;
   Engine::Ecs::Group<GameEntity>* _cardsUpper;
   Engine::Ecs::Group<GameEntity>* _cardsStacks;
   Engine::Ecs::Group<GameEntity>* _foundations;

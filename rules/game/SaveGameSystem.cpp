@@ -46,9 +46,6 @@ void SaveGameSystem::SaveGameDurably() {
 
 bool SaveGameSystem::InTransition() {
   if (_cards->count() == 0) return true;
-  for (GameEntity* card : *_cards) {
-    if (card->isPlaying() || card->isDragged() || card->hasParent() || card->hasTargetTransform()) return true;
-  }
   for (ActionEntity* command : _action->GetEntities()) {
     if (command->hasEndDragCard()) return true;
   }
@@ -69,7 +66,9 @@ void SaveGameSystem::SaveGame() {
   record->BestTimer = stored && stored->BestTimer ? stored->BestTimer : ::Utils::Timer::Max();
   record->BestMoves = stored && stored->BestMoves ? *stored->BestMoves : std::numeric_limits<std::int32_t>::max();
   for (GameEntity* card : *_cards) {
-    _gameSaveState->CardData.push_back(Utils::EcsCardUtils::CardValues(*_game, *card, card->position()->Value));
+    const bool moving = card->isPlaying() || card->isDragged() || card->hasParent() || card->hasTargetTransform();
+    const glm::vec3 place = moving ? card->startPosition()->Value.Position : card->position()->Value;
+    _gameSaveState->CardData.push_back(Utils::EcsCardUtils::CardValues(*_game, *card, place));
   }
   _analyticsData->SaveCurrentStepsAndTime(_game->moves()->Value);
   _saveGame->SaveCards(_gameSaveState);

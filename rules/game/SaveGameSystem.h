@@ -20,11 +20,12 @@
 namespace Ecs {
 
 // Saves the game every SaveIntervalSeconds of play (Trick): every card, the moves and the time, so
-// that an interrupted game comes back at the next start. A table in transition (a card in hand or
-// moving, carried cards not yet set down, a deal still running) is not saved; the save before
-// stands. The periodic save leaves its files to the system's cache; when the app is paused (sent
-// to the background, where it may be ended without warning) or quits, the game is saved once more
-// and the files are flushed to the device before the app goes on.
+// that an interrupted game comes back at the next start. A card held, carried or gliding is saved at
+// its resting place, in the pile it rests in, as the undo snapshots take it. Only while the table is
+// between two states (carried cards waiting to be set down, a deal, stick or shuffle at work) is a
+// tick skipped; the save before stands. The periodic save leaves its files to the system's cache;
+// when the app is paused (sent to the background, where it may be ended without warning) or quits,
+// the game is saved once more and the files are flushed to the device before the app goes on.
 class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engine::Rx::IDisposable {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 2000,

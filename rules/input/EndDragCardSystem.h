@@ -6,10 +6,10 @@
 #include "engine/di/Contracts.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ReactiveSystem.h"
-#include "engine/rx/Disposable.h"
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
+#include "rules/systems/OneShotTimers.h"
 #include "shell/data/IGameSettingsBase.h"
 #include "shell/settings/IPlayerSettingsService.h"
 
@@ -17,7 +17,7 @@ namespace Ecs {
 
 // Sets the carried cards down one frame after their lead card was put down: back in place when the
 // lead card went back, laid on it in its new pile when it moved. Each command keeps its own timer,
-// so two ends of a drag in one frame both settle.
+// so two ends of a drag in one frame both settle, each with its own lead's riders.
 class EndDragCardSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity> {
  public:
   static constexpr Installer::InstallClientAttribute InstallMark{Installer::ExecutionPriority::Low, 350,
@@ -44,10 +44,8 @@ class EndDragCardSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity>
   std::shared_ptr<ActionContext> _action;
   std::shared_ptr<Shell::IGameSettingsBase> _gameSettings;
   std::shared_ptr<Shell::IPlayerSettingsService> _playerSettings;
-  Engine::Ecs::Group<GameEntity>* _cards;
-  // The timers started, each disposed with the system so that none outlives it.
-  std::vector<Engine::Rx::DisposablePtr> _disposable;
-  std::vector<GameEntity*> _buffer;
+  // The timers still waiting, disposed with the system so that none outlives it.
+  OneShotTimers _disposable;
 };
 
 }  // namespace Ecs

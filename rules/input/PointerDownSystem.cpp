@@ -52,8 +52,12 @@ void PointerDownSystem::ProcessAction(const glm::vec3& actionPos) {
     for (GameEntity* entity : Utils::GameExtensions::HitEntities(*_game, *hit)) {
       if (!entity->hasCardKey()) continue;
       GameEntity* card = ContextsExtensions::GetEntityWithCardKey(*_game, entity->cardKey()->Value);
-      // Nothing is picked up while any card still moves.
-      if (Utils::EcsCardUtils::HasDraggedCards(*_game)) continue;
+      // Nothing is picked up while any card still moves, is held, or still waits to be set down
+      // at the end of a drag: two holds at once would each lay their riders on the other's pile.
+      if (Utils::EcsCardUtils::HasDraggedCards(*_game) || Utils::EcsCardUtils::GetPlayingCard(*_game) != nullptr ||
+          Utils::EcsCardUtils::HasChildCards(*_game)) {
+        continue;
+      }
       PickUp(*card);
     }
   }

@@ -26,6 +26,12 @@ void PointerUpSystem::Execute(std::vector<InputEntity*>& entities) {
     entity->isDestroyed(true);
     GameEntity* playingCard = Utils::EcsCardUtils::GetPlayingCard(*_game);
     if (playingCard == nullptr) continue;
+    // The table may have changed under the held card (a draw renumbered the upper deck); a card
+    // that can no longer be played goes back as a refused drop does.
+    if (!Utils::EcsCardUtils::CanStillPlay(*playingCard)) {
+      Utils::EcsCardUtils::ProcessOnDraggedCardAction(*playingCard, playingCard->startPosition()->Value, *_action, false);
+      continue;
+    }
     const auto hit = Utils::GameExtensions::CastRay(*_game, entity->pointerUp()->Position);
     if (!hit) continue;
     const int layer = hit->sceneObject->layer();

@@ -69,7 +69,10 @@ CardPlaySystem::Destination CardPlaySystem::OnTop(GameEntity& pile, bool stack) 
   if (!pile.hasLastCard()) return Destination{&pile, 0, pile.position()->Value + up};
   GameEntity* top = ContextsExtensions::GetEntityWithCardKey(*_game, pile.lastCard()->Value);
   const glm::vec3 step = stack ? EcsCardUtils::StackOffset(*_gameSettings->Settings(), horiz(), 1) : up;
-  return Destination{&pile, top->orderIndex()->Value + 1, top->position()->Value + step};
+  // A top card still gliding to its place (the stick plays onto a card a tap has just sent) is
+  // built on where it will rest: laid where it is now, the card would stay beside the pile.
+  const glm::vec3 base = top->hasTargetTransform() ? top->startPosition()->Value.Position : top->position()->Value;
+  return Destination{&pile, top->orderIndex()->Value + 1, base + step};
 }
 
 void CardPlaySystem::Tap(GameEntity& playedCard, bool show) {

@@ -32,11 +32,22 @@ void RightLeftHandSystem::Execute(std::vector<ActionEntity*>& entities) {
       entity->ReplacePosition(mirrored);
       if (entity->hasStartPosition()) {
         // The start position becomes the mirror of where the entity is now, at the rotation its
-        // scene object shows; for a card at rest that is the mirror of its old start position.
+        // scene object shows; for a card at rest that is the mirror of its old start position. A
+        // card held, carried or gliding rests where it did, mirrored, not where it is now.
         const glm::quat rotation = entity->hasTransform() && entity->transform()->Value != nullptr
                                        ? entity->transform()->Value->rotation()
                                        : entity->startPosition()->Value.Rotation;
-        entity->ReplaceStartPosition(Core::Utils::TransformInfo(mirrored, rotation));
+        const bool onItsWay = entity->isPlaying() || entity->isDragged() || entity->hasParent() ||
+                              entity->hasTargetTransform();
+        const glm::vec3 rest =
+            onItsWay ? Utils::EcsCardUtils::LeftHandMirror(entity->startPosition()->Value.Position, landscape) : mirrored;
+        entity->ReplaceStartPosition(Core::Utils::TransformInfo(rest, rotation));
+      }
+      // A glide goes on to the mirror of where it was going.
+      if (entity->hasTargetTransform()) {
+        const Core::Utils::TransformInfo target = entity->targetTransform()->Value;
+        entity->ReplaceTargetTransform(
+            Core::Utils::TransformInfo(Utils::EcsCardUtils::LeftHandMirror(target.Position, landscape), target.Rotation));
       }
     }
     if (GameEntity* upperDeck = _game->upperDeckEntity()) _game->ReplaceUpperDeck(MoveUpperDeckPoints(*upperDeck));

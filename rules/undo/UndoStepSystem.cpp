@@ -11,11 +11,13 @@ namespace Ecs {
 
 UndoStepSystem::UndoStepSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
                                std::shared_ptr<Shell::ISaverGameService> saverGameService,
-                               std::shared_ptr<Shell::IPlayerSettingsService> playerSettings)
+                               std::shared_ptr<Shell::IPlayerSettingsService> playerSettings,
+                               std::shared_ptr<Shell::IGameSettingsBase> gameSettings)
     : ReactiveSystem(GetTrigger(*action)),
       _game(std::move(game)),
       _saverGameService(std::move(saverGameService)),
-      _playerSettings(std::move(playerSettings)) {}
+      _playerSettings(std::move(playerSettings)),
+      _gameSettings(std::move(gameSettings)) {}
 
 std::unique_ptr<Engine::Ecs::Collector<ActionEntity>> UndoStepSystem::GetTrigger(ActionContext& context) {
   return context.CreateCollector(ActionMatcher::UndoStep());
@@ -28,6 +30,9 @@ void UndoStepSystem::Execute(std::vector<ActionEntity*>& entities) {
     command->isDestroyed(true);
     const Shell::CardSaveValuesList cards = _saverGameService->GetTopCards();
     if (!cards) continue;
+    // A card held over the undo would be played from the place the undo took it from.
+    Utils::EcsCardUtils::EndHold(*_game, *_gameSettings->Settings(),
+                                 Shell::IsLandscape(_playerSettings->Settings()->OrientationType));
     for (const Shell::CardSaveValues& values : *cards) {
       // Every card of a snapshot lives as long as the snapshot is in the history; one that does not
       // is left alone.

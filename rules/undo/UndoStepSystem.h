@@ -8,6 +8,7 @@
 #include "model/generated/ActionContext.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
+#include "shell/data/IGameSettingsBase.h"
 #include "shell/save/CardSaveValues.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
@@ -23,11 +24,13 @@ class UndoStepSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity> {
                                                                  Installer::EFeatures::Gameplay};
   using Contracts = Engine::Di::Contracts<Engine::Ecs::ISystem, Engine::Ecs::IExecuteSystem, Engine::Ecs::IReactiveSystem>;
   using Inject = Engine::Di::Inject<std::shared_ptr<ActionContext>, std::shared_ptr<GameContext>,
-                                    std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>>;
+                                    std::shared_ptr<Shell::ISaverGameService>, std::shared_ptr<Shell::IPlayerSettingsService>,
+                                    std::shared_ptr<Shell::IGameSettingsBase>>;
 
   UndoStepSystem(std::shared_ptr<ActionContext> action, std::shared_ptr<GameContext> game,
                  std::shared_ptr<Shell::ISaverGameService> saverGameService,
-                 std::shared_ptr<Shell::IPlayerSettingsService> playerSettings);
+                 std::shared_ptr<Shell::IPlayerSettingsService> playerSettings,
+                 std::shared_ptr<Shell::IGameSettingsBase> gameSettings);
   using ReactiveSystem::Execute;
 
   void SetCardValues(const Shell::CardSaveValues& values, GameEntity& card);
@@ -43,6 +46,7 @@ class UndoStepSystem final : public Engine::Ecs::ReactiveSystem<ActionEntity> {
   std::shared_ptr<GameContext> _game;
   std::shared_ptr<Shell::ISaverGameService> _saverGameService;
   std::shared_ptr<Shell::IPlayerSettingsService> _playerSettings;
+  std::shared_ptr<Shell::IGameSettingsBase> _gameSettings;
 };
 
 }  // namespace Ecs

@@ -222,6 +222,95 @@ bool EcsCardUtils::HasChildCards(GameContext& context) {
              .count() > 0;
 }
 
+bool EcsCardUtils::CanStillPlay(GameEntity& card) {
+  if (!card.isAvailable() || card.isInDeck()) return false;
+  return !card.isInUpperDeck() || card.orderIndex()->Value == 0;
+}
+
+namespace {
+
+void Detach(GameEntity& card) {
+  if (card.hasTransform() && card.transform()->Value != nullptr) card.transform()->Value->SetParent(nullptr, true);
+}
+
+}  // namespace
+
+void EcsCardUtils::SetRidersDown(GameContext& context, GameEntity& lead, const Shell::GameSettings& settings,
+                                 bool horiz) {
+  const Core::Cards::CardKey key = lead.cardKey()->Value;
+  std::vector<GameEntity*> riders;
+  for (GameEntity* card : context.GetGroup(
+           GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))) {
+    if (card->parent()->Value == key) riders.push_back(card);
+  }
+  std::sort(riders.begin(), riders.end(),
+            [](GameEntity* l, GameEntity* r) { return l->orderIndex()->Value < r->orderIndex()->Value; });
+  lead.isChildCards(false);
+  GameEntity* owner = ContextsExtensions::GetEntityWithUid(context, lead.owner()->Uid);
+  int k = 1;
+  for (GameEntity* card : riders) {
+    Detach(*card);
+    card->isDragged(false);
+    card->RemoveParent();
+    if (card->owner()->Uid == lead.owner()->Uid || owner == nullptr) continue;
+    const bool glides = lead.hasTargetTransform();
+    glm::vec3 place;
+    if (glides) {
+      place = lead.targetTransform()->Value.Position + StackOffset(settings, horiz, k);
+    } else if (card->hasTransform() && card->transform()->Value != nullptr) {
+      place = card->transform()->Value->position();
+    } else {
+      place = card->position()->Value;
+    }
+    const Core::Utils::TransformInfo rest(place, glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+    card->ReplaceStartPosition(rest);
+    if (glides) {
+      card->ReplaceTargetTransform(rest);
+    } else {
+      card->ReplacePosition(place);
+    }
+    card->ReplaceOwner(owner->uid()->Value);
+    card->ReplaceOrderIndex(lead.orderIndex()->Value + k);
+    owner->ReplaceLastCard(card->cardKey()->Value);
+    ++k;
+  }
+}
+
+void EcsCardUtils::EndHold(GameContext& context, const Shell::GameSettings& settings, bool horiz) {
+  if (GameEntity* held = GetPlayingCard(context)) {
+    held->isPlaying(false);
+    held->isDragged(false);
+    if (held->hasTargetTransform()) held->RemoveTargetTransform();
+    held->ReplacePosition(held->startPosition()->Value.Position);
+    for (GameEntity* card : context.GetGroup(
+             GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))) {
+      if (card->parent()->Value == held->cardKey()->Value) card->ReplacePosition(card->startPosition()->Value.Position);
+    }
+  }
+  SetWaitingRidersDown(context, settings, horiz);
+}
+
+void EcsCardUtils::SetWaitingRidersDown(GameContext& context, const Shell::GameSettings& settings, bool horiz) {
+  std::vector<GameEntity*> leads;
+  std::vector<GameEntity*> orphans;
+  for (GameEntity* card : context.GetGroup(
+           GameMatcher::AllOf({GameMatcher::CardKey(), GameMatcher::Parent()}).NoneOf({GameMatcher::Destroyed()}))) {
+    GameEntity* lead = ContextsExtensions::GetEntityWithCardKey(context, card->parent()->Value);
+    if (lead == nullptr) {
+      orphans.push_back(card);
+    } else if (!lead->isPlaying() && std::find(leads.begin(), leads.end(), lead) == leads.end()) {
+      leads.push_back(lead);
+    }
+  }
+  for (GameEntity* lead : leads) SetRidersDown(context, *lead, settings, horiz);
+  // A rider whose lead is gone has nothing to be laid on; it stays where it rests.
+  for (GameEntity* card : orphans) {
+    Detach(*card);
+    card->isDragged(false);
+    card->RemoveParent();
+  }
+}
+
 glm::vec3 EcsCardUtils::StackOffset(const Shell::GameSettings& settings, bool horiz, int k) {
   const float z = settings.PutOnTableZThreshold * static_cast<float>(k);
   const float y = settings.PutOnTableYThreshold * static_cast<float>(k);

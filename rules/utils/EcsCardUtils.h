@@ -84,6 +84,19 @@ class EcsCardUtils {
   [[nodiscard]] static bool HasDraggedCards(GameContext& context);
   // Some card is carried on a lead card (has a Parent).
   [[nodiscard]] static bool HasChildCards(GameContext& context);
+  // May the held card still be played from where it lies: the table can change under a held card
+  // (a draw renumbers the upper deck, an undo puts the card back in the deck). It is available and,
+  // on the upper deck, its top card.
+  [[nodiscard]] static bool CanStillPlay(GameEntity& card);
+  // Sets down the cards riding on lead (and no others): back in place when the lead kept its pile,
+  // laid on it in its new pile, gliding after it when it glides, otherwise where they are.
+  static void SetRidersDown(GameContext& context, GameEntity& lead, const Shell::GameSettings& settings, bool horiz);
+  // Ends any hold before a rule rebuilds the piles under it: the held card and its riders go back
+  // to where they rest, and riders still waiting for their end of drag are set down at once.
+  static void EndHold(GameContext& context, const Shell::GameSettings& settings, bool horiz);
+  // Sets down at once the riders still waiting for their end of drag (their lead is no longer
+  // held), so that the table is between no two states; the riders of a held card stay on it.
+  static void SetWaitingRidersDown(GameContext& context, const Shell::GameSettings& settings, bool horiz);
   // The step from a stack card to the k-th card above it: (Z, Y, 0)·k in portrait, (0, Y, -Z)·k in
   // landscape.
   [[nodiscard]] static glm::vec3 StackOffset(const Shell::GameSettings& settings, bool horiz, int k);

@@ -11,7 +11,7 @@ namespace {
 
 // A table's worth of objects: 100 scene objects, 70 of them card-sized colliders laid out in
 // overlapping rows on the "Card" layer, the way the game's table looks from the camera.
-void BuildTable(Engine::Core::Engine& engine) {
+void BuildTable(::Engine::Core::Engine& engine) {
     const int cardLayer = LayerMask::NameToLayer("Card");
     SceneObject& table = engine.CreateObject("Table");
     for (int i = 0; i < 100; ++i) {
@@ -28,7 +28,7 @@ void BuildTable(Engine::Core::Engine& engine) {
 
 void BM_BareFrame(benchmark::State& state) {
     Log::SetSink([](const LogMessage&) {});
-    Engine::Core::Engine engine;
+    ::Engine::Core::Engine engine;
     BuildTable(engine);
     for (auto _ : state) engine.Step(1.0f / 30.0f);
     Log::SetSink(nullptr);
@@ -36,7 +36,7 @@ void BM_BareFrame(benchmark::State& state) {
 BENCHMARK(BM_BareFrame);
 
 void BM_ThousandRaycasts(benchmark::State& state) {
-    Engine::Core::Engine engine;
+    ::Engine::Core::Engine engine;
     BuildTable(engine);
     const int mask = LayerMask::GetMask({"Card"});
     int hits = 0;

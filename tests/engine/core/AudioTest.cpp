@@ -10,7 +10,7 @@ namespace {
 
 struct AudioTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     AudioSource& Source(const char* clipPath, bool ignorePause) {
         auto& source = engine.CreateObject("source").AddComponent<AudioSource>();
         source.clip(engine.assets().Load<AudioClip>(clipPath));

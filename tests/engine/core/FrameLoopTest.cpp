@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 using namespace Engine::Core;
-namespace Di = Engine::Di;
+namespace Di = ::Engine::Di;
 
 namespace {
 
@@ -94,9 +94,9 @@ private:
 
 struct FrameLoopTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     Journal journal;
-    std::vector<Engine::Rx::DisposablePtr> keep;
+    std::vector<::Engine::Rx::DisposablePtr> keep;
 
     std::shared_ptr<Recorder> RunContext(const std::string& name) {
         auto recorder = std::make_shared<Recorder>(journal, name);
@@ -176,7 +176,7 @@ TEST_F(FrameLoopTest, WhatACallbackCreatedInEachPhaseSees) {
         auto& e = local.engine();
         int timerFrame = 0;
         int updateFrame = 0;
-        Engine::Rx::DisposablePtr timer;
+        ::Engine::Rx::DisposablePtr timer;
         class FirstUpdate final : public Behaviour {
         public:
             explicit FirstUpdate(int& frame) : frame_(frame) {}
@@ -205,12 +205,12 @@ TEST_F(FrameLoopTest, TweenStartedInAFrameFirstMovesInTheNext) {
     Transform& t = engine.CreateObject("card").transform();
     auto target = TweenTargets::Of(t);
     EXPECT_EQ(TweenTargets::Of(t), target);  // one target per transform: kill-by-target reaches all
-    Engine::Tween::TweenPtr tween;
+    ::Engine::Tween::TweenPtr tween;
     bool started = false;
     keep.push_back(engine.AddPhaseHook(FramePhase::Tick, [&] {
         if (started) return;
         started = true;
-        tween = Engine::Tween::Move(target, {10, 0, 0}, 0.1f);
+        tween = ::Engine::Tween::Move(target, {10, 0, 0}, 0.1f);
     }));
     harness.StepFrames(1);
     EXPECT_EQ(t.position().x, 0.0f);
@@ -221,7 +221,7 @@ TEST_F(FrameLoopTest, TweenStartedInAFrameFirstMovesInTheNext) {
 TEST_F(FrameLoopTest, RotationTweenEndsAtTheEngineEulerRotation) {
     Transform& t = engine.CreateObject("card").transform();
     const Vector3 flipAndTilt(30, 180, 90);
-    Engine::Tween::LocalRotate(TweenTargets::Of(t), flipAndTilt, 0.1f);
+    ::Engine::Tween::LocalRotate(TweenTargets::Of(t), flipAndTilt, 0.1f);
     harness.StepFrames(5);
     EXPECT_TRUE(Approximately(t.localRotation(), Euler(flipAndTilt)));
 }
@@ -229,7 +229,7 @@ TEST_F(FrameLoopTest, RotationTweenEndsAtTheEngineEulerRotation) {
 TEST_F(FrameLoopTest, TweenOnADestroyedObjectEndsWithoutTouchingIt) {
     SceneObject& card = engine.CreateObject("card");
     bool completed = false;
-    Engine::Tween::Move(TweenTargets::Of(card.transform()), {10, 0, 0}, 1.0f)->OnComplete([&] { completed = true; });
+    ::Engine::Tween::Move(TweenTargets::Of(card.transform()), {10, 0, 0}, 1.0f)->OnComplete([&] { completed = true; });
     engine.Destroy(card);
     harness.StepFrames(40);
     EXPECT_FALSE(completed);
@@ -246,8 +246,8 @@ TEST_F(FrameLoopTest, OneFailureAtAnyBoundaryIsLoggedAndTheFrameGoesOn) {
     keep.push_back(engine.scheduler().AfterFrames(1, [] { throw std::runtime_error("[Timer] first"); }));
     keep.push_back(engine.scheduler().AfterFrames(1, [this] { journal.push_back("second timer"); }));
     Transform& t = engine.CreateObject("card").transform();
-    Engine::Tween::Move(TweenTargets::Of(t), {1, 0, 0}, 0.01f)->OnComplete([] { throw std::runtime_error("[Tween] done"); });
-    Engine::Tween::Move(TweenTargets::Of(t), {1, 0, 0}, 0.01f)->OnComplete([this] { journal.push_back("second tween"); });
+    ::Engine::Tween::Move(TweenTargets::Of(t), {1, 0, 0}, 0.01f)->OnComplete([] { throw std::runtime_error("[Tween] done"); });
+    ::Engine::Tween::Move(TweenTargets::Of(t), {1, 0, 0}, 0.01f)->OnComplete([this] { journal.push_back("second tween"); });
     keep.push_back(engine.AddPhaseHook(FramePhase::Input, [] { throw std::runtime_error("[Button] click failed"); }));
     Note(FramePhase::Input, "second handler");
     Note(FramePhase::EndOfFrame, "frame ended");

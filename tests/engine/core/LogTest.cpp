@@ -59,6 +59,6 @@ TEST(Log, ExceptionKeepsItsMessageAndCarriesStackText) {
 
 TEST(Log, EntityFrameworkReportsArriveAsWarnings) {
     TestSupport::EngineHarness harness;
-    Engine::Ecs::Log("[Context] Game still has 2 retained entities");
+    ::Engine::Ecs::Log("[Context] Game still has 2 retained entities");
     EXPECT_TRUE(harness.log().Contains(LogType::Warning, "[Context] Game still has 2 retained entities"));
 }

@@ -12,7 +12,7 @@ namespace {
 // Three unit boxes stacked under a ray cast straight down from y = 10.
 struct PhysicsTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     const Ray down{{0, 10, 0}, {0, -1, 0}};
 
     BoxCollider& Box(const char* name, float y, const char* layer) {

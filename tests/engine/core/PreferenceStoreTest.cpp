@@ -132,12 +132,12 @@ TEST_F(PreferenceStoreTest, SafeFromWorkerThreads) {
 TEST(EnginePreferences, UnsavedSwitchesAreWrittenAtQuitAndAtPause) {
     struct Case {
         const char* name;
-        void (*leave)(Engine::Core::Engine&);
+        void (*leave)(::Engine::Core::Engine&);
     };
     const Case cases[] = {
-        {"quit", [](Engine::Core::Engine& e) { e.Quit(); }},
-        {"quit asked by the game", [](Engine::Core::Engine& e) { e.application().Quit(); e.StepFrames(1); }},
-        {"pause", [](Engine::Core::Engine& e) { e.SetApplicationPaused(true); }},
+        {"quit", [](::Engine::Core::Engine& e) { e.Quit(); }},
+        {"quit asked by the game", [](::Engine::Core::Engine& e) { e.application().Quit(); e.StepFrames(1); }},
+        {"pause", [](::Engine::Core::Engine& e) { e.SetApplicationPaused(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

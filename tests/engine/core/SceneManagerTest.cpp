@@ -12,7 +12,7 @@ namespace {
 
 struct SceneManagerTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     SceneManager& scenes = engine.scenes();
 
     void RegisterEmpty(const std::string& name) {
@@ -88,9 +88,9 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEverySceneButTheSurvivors) {
 TEST_F(SceneManagerTest, SceneContextRunsOnLoadOrWaitsToBeRunByNameAndIsDisposedOnUnload) {
     std::vector<std::string> runs;
     auto factory = [&](const std::string& name) {
-        return [&, name]() -> std::shared_ptr<Engine::Di::Context> {
+        return [&, name]() -> std::shared_ptr<::Engine::Di::Context> {
             runs.push_back(name);
-            return std::make_shared<Engine::Di::ProjectContext>();
+            return std::make_shared<::Engine::Di::ProjectContext>();
         };
     };
     scenes.RegisterScene("Splash", [&](Scene) {
@@ -106,7 +106,7 @@ TEST_F(SceneManagerTest, SceneContextRunsOnLoadOrWaitsToBeRunByNameAndIsDisposed
     EXPECT_FALSE(waiting->hasRun());
     waiting->Run();
     EXPECT_EQ(runs.back(), "GameContext");
-    std::shared_ptr<Engine::Di::Context> context = waiting->context();
+    std::shared_ptr<::Engine::Di::Context> context = waiting->context();
     ASSERT_TRUE(context->isInitialized());
     EXPECT_EQ(scenes.FindSceneContext("NoSuchContext"), nullptr);
 

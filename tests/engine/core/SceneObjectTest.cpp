@@ -44,7 +44,7 @@ public:
 
 struct SceneObjectTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     std::vector<std::string> journal;
 };
 

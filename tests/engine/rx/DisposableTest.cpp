@@ -14,8 +14,8 @@ TEST(Disposable, RunsItsActionOnce) {
 }
 
 TEST(CompositeDisposable, ClearDisposesContentsAndStaysUsable) {
+    int calls = 0;  // outlives the composite, whose destructor disposes what it still holds
     CompositeDisposable composite;
-    int calls = 0;
     composite.Add(Disposable::Create([&] { ++calls; }));
     composite.Clear();
     EXPECT_EQ(calls, 1);

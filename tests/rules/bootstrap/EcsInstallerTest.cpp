@@ -69,7 +69,8 @@ TEST(EcsInstaller, BootstrapRunsTheTableThenTheEventSystemsThenTheFourCleaners) 
   };
   std::vector<std::string> bound;
   for (const auto& system : Bootstrap(harness).feature().systems()) {
-    std::string name = Engine::Di::ShortTypeName(Engine::Di::TypeName(typeid(*system)));
+    const auto& boundSystem = *system;
+    std::string name = Engine::Di::ShortTypeName(Engine::Di::TypeName(typeid(boundSystem)));
     // A cleaner's name carries both its template arguments; its context is enough here.
     if (name.starts_with("DestroyedCleaner<")) name = name.substr(0, name.find(','));
     bound.push_back(name);

@@ -76,29 +76,52 @@ TEST(SaveGameSystem, PausingOrQuittingTheAppSavesAndFlushes) {
   }
 }
 
-TEST(SaveGameSystem, TableInTransitionIsNotSaved) {
+// A card in hand, dragged, carried or gliding is written where it rests, in the pile it rests in:
+// ten seconds of holding a card are not ten seconds of play left unsaved.
+TEST(SaveGameSystem, ACardOnItsWayIsSavedAtItsRestingPlace) {
   struct Case {
     const char* name;
     int what;
   };
-  for (const Case c : {Case{"card in hand", 0}, Case{"card dragged", 1}, Case{"carried card", 2}, Case{"end of drag", 3}}) {
+  for (const Case c : {Case{"card in hand", 0}, Case{"card dragged", 1}, Case{"carried card", 2}, Case{"gliding", 3}}) {
     SCOPED_TRACE(c.name);
     RulesHarness h;
     ASSERT_TRUE(h.StartDealt());
     GameEntity* card = h.StackCards(h.Stacks()[3]).back();
+    const glm::vec3 rest = card->startPosition()->Value.Position;
+    const glm::vec3 away = rest + glm::vec3(0.0F, 10.0F, 5.0F);
     switch (c.what) {
       case 0: card->isPlaying(true); break;
       case 1: card->isDragged(true); break;
-      case 2: card->ReplaceParent(card->cardKey()->Value); break;
-      default: h.action().CreateEntity()->AddEndDragCard(::Utils::Uid(999999)); break;
+      case 2: card->ReplaceParent(h.StackCards(h.Stacks()[3]).front()->cardKey()->Value); break;
+      default: break;
     }
     const int saves = Saves(h);
-    for (int i = 0; i < 130; ++i) {
-      if (c.what == 3 && h.action().GetEntities().empty()) h.action().CreateEntity()->AddEndDragCard(::Utils::Uid(999999));
-      h.Frames(1);
-    }
-    EXPECT_EQ(Saves(h), saves);
+    // Kept away (and, gliding, still on its way) in every frame up to the tick.
+    ASSERT_TRUE(h.FramesUntil(
+        [&] {
+          card->ReplacePosition(away);
+          if (c.what == 3) card->ReplaceTargetTransform(card->startPosition()->Value);
+          return Saves(h) > saves;
+        },
+        3 * 60));
+    const auto* saved = Ecs::Utils::EcsCardUtils::SaveValues(card->cardKey()->Value, h.saver->savedTable->CardData);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->Position, rest);
+    EXPECT_EQ(saved->Owner, h.Stacks()[3]->uid()->Value);
   }
+}
+
+// Carried cards waiting for their end of drag are between two piles: the tick is skipped.
+TEST(SaveGameSystem, NothingIsSavedWhileAnEndOfDragIsPending) {
+  RulesHarness h;
+  ASSERT_TRUE(h.StartDealt());
+  const int saves = Saves(h);
+  for (int i = 0; i < 130; ++i) {
+    if (h.action().GetEntities().empty()) h.action().CreateEntity()->AddEndDragCard(::Utils::Uid(999999));
+    h.Frames(1);
+  }
+  EXPECT_EQ(Saves(h), saves);
 }
 
 }  // namespace

@@ -85,18 +85,35 @@ TEST(RightLeftHandSystem, MirrorFlipsXInLandscapeAndZInPortrait) {
   EXPECT_EQ(EcsCardUtils::LeftHandMirror(p, false), glm::vec3(1.0F, 2.0F, -3.0F));
 }
 
-TEST(RightLeftHandSystem, AGlidingCardKeepsItsUnmirroredTarget) {
-  RulesHarness h;
-  h.playerSettings->settings->OrientationType = Shell::EOrientationType::Horizontal;
-  h.Start();
-  ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 120));
-  GameEntity* card = h.Cards().front();
-  const Core::Utils::TransformInfo target(glm::vec3(5.0F, 0.0F, 5.0F), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
-  card->ReplaceTargetTransform(target);
-  h.action().CreateEntity()->AddLeftHand(true);
-  h.Frames(1);
-  ASSERT_TRUE(card->hasTargetTransform());
-  EXPECT_EQ(card->targetTransform()->Value, target);
+// A card on its way when the hand switches rests on the mirror of its place, not beside its pile
+// where a card below it could be played: a glide goes on to the mirror of its target, and a card
+// held away from its pile keeps the mirror of its resting place.
+TEST(RightLeftHandSystem, ACardOnItsWayEndsOnTheMirrorOfItsPlace) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "gliding");
+    RulesHarness h;
+    h.playerSettings->settings->OrientationType = Shell::EOrientationType::Horizontal;
+    h.Start();
+    ASSERT_TRUE(h.FramesUntil([&] { return h.DealDone(); }, 120));
+    h.Frames(30);
+    GameEntity* card = h.StackCards(h.Stacks()[6]).back();
+    const glm::vec3 rest = card->startPosition()->Value.Position;
+    const Core::Utils::TransformInfo target(glm::vec3(5.0F, 0.0F, 5.0F), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
+    if (held) {
+      card->isPlaying(true);
+      card->isDragged(true);
+      card->ReplacePosition(rest + glm::vec3(20.0F, 10.0F, 0.0F));
+    } else {
+      card->ReplaceTargetTransform(target);
+    }
+    h.action().CreateEntity()->AddLeftHand(true);
+    h.Frames(1);
+    EXPECT_EQ(card->startPosition()->Value.Position, EcsCardUtils::LeftHandMirror(rest, true));
+    if (!held) {
+      ASSERT_TRUE(card->hasTargetTransform());
+      EXPECT_EQ(card->targetTransform()->Value.Position, EcsCardUtils::LeftHandMirror(target.Position, true));
+    }
+  }
 }
 
 }  // namespace
