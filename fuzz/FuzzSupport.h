@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -44,6 +45,16 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   std::fprintf(stderr, "%s\n--- first:\n%.*s\n--- second:\n%.*s\n", what, static_cast<int>(first.size()), first.data(),
                static_cast<int>(second.size()), second.data());
   std::abort();
+}
+
+// A saved-file reader as the game calls it on a stored file: members it can't use take their
+// defaults and are noted instead of refusing the record.
+template <class Reader>
+auto AsStored(Reader reader) {
+  return [reader](const std::string& text) {
+    std::vector<std::string> notes;
+    return reader(text, &notes);
+  };
 }
 
 // Written once and read back, a record must write the same text again.
