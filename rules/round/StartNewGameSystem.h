@@ -16,7 +16,7 @@
 #include "shell/audio/IQarAudio.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
-#include "ui/framework/ITouchpadViewController.h"
+#include "ui/windows/hud/ITouchpadViewController.h"
 
 namespace Ecs {
 

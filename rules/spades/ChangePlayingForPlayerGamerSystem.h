@@ -7,7 +7,7 @@
 #include "engine/ecs/ReactiveSystem.h"
 #include "model/generated/GameContext.h"
 #include "rules/installer/InstallAttribute.h"
-#include "ui/framework/ITouchpadViewController.h"
+#include "ui/windows/hud/ITouchpadViewController.h"
 
 namespace Ecs {
 

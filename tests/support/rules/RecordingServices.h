@@ -19,7 +19,7 @@
 #include "shell/data/IPrefabsBase.h"
 #include "shell/save/ISaverGameService.h"
 #include "shell/settings/IPlayerSettingsService.h"
-#include "ui/framework/ITouchpadViewController.h"
+#include "ui/windows/hud/ITouchpadViewController.h"
 
 // Recording fakes of the services the game rules call. Each keeps what a test sets up and writes
 // down, in order, what the rules asked of it; none touches a file or a device.

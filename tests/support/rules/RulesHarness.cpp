@@ -228,6 +228,7 @@ void RulesHarness::Start() {
     c.Bind<Ecs::DeckRandomSource>().FromInstance(std::make_shared<Ecs::DeckRandomSource>(Ecs::DeckRandomSource{
         [draw] { return std::unique_ptr<Core::Cards::IRandom>(std::make_unique<DrawRandom>(draw)); }}));
   }));
+  for (const auto& installer : sceneInstallers) _scene->AddInstaller(installer);
   _scene->AddInstaller(std::make_shared<Ecs::EcsInstaller>("EcsInstaller"));
   _scene->Install();
   _scene->Initialize();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/di/Context.h"
+#include "engine/di/Installer.h"
 #include "engine/rx/Disposable.h"
 #include "model/Contexts.h"
 #include "presentation/types/TableSettings.h"
@@ -52,6 +53,8 @@ class RulesHarness {
   bool realViews = false;
   // The user-interface controllers bound in the game scene, in binding order.
   std::vector<std::shared_ptr<::Utils::IUiInitializable>> uiInitializables;
+  // More of the game scene's installers (its windows, say), installed before the game's own.
+  std::vector<std::shared_ptr<Engine::Di::Installer>> sceneInstallers;
 
   // The saved game goes on to the files of folder through the real save service (set up before
   // Start); what the service holds is then read back by a fresh one, as the next start does.

@@ -1,0 +1,56 @@
+#include "ui/windows/parts/TemplateParts.h"
+
+#include "engine/core/Engine.h"
+
+namespace Ui::Windows::Parts {
+
+Engine::Ui::RectTransform& Stretch(Engine::Core::SceneObject& object) {
+  auto& rect = Engine::Ui::RectTransform::Of(object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.pivot({0.5f, 0.5f});
+  rect.sizeDelta({0.0f, 0.0f});
+  rect.anchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+Engine::Core::SceneObject& Child(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 anchorMin,
+                                 Engine::Core::Vector2 anchorMax, Engine::Core::Vector2 pivot, Engine::Core::Vector2 size,
+                                 Engine::Core::Vector2 position) {
+  Engine::Core::SceneObject& object = parent.engine().CreateObject(name);
+  object.transform().SetParent(&parent.transform(), false);
+  auto& rect = Engine::Ui::RectTransform::Of(object);
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.pivot(pivot);
+  rect.sizeDelta(size);
+  rect.anchoredPosition(position);
+  return object;
+}
+
+Engine::Ui::Image& Panel(Engine::Core::SceneObject& object, const Engine::Core::Color& color) {
+  auto& image = object.AddComponent<Engine::Ui::Image>();
+  image.color(color);
+  return image;
+}
+
+Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& text, int fontSize,
+                        const Engine::Core::Color& color, bool bold) {
+  Engine::Core::SceneObject& object = Child(parent, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto& label = object.AddComponent<Engine::Ui::Text>();
+  label.text(text);
+  label.fontSize(fontSize);
+  label.color(color);
+  label.bold(bold);
+  label.raycastTarget(false);
+  return label;
+}
+
+Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize,
+                                   const Engine::Core::Color& face) {
+  auto& image = Panel(object, face);
+  auto& button = object.AddComponent<Engine::Ui::Button>();
+  button.targetGraphic(&image);
+  Label(object, label, fontSize, Colors::Label, true);
+  return button;
+}
+
+}  // namespace Ui::Windows::Parts
