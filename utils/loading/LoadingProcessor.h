@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/Contracts.h"
 #include "utils/loading/IProcess.h"
 
 namespace Utils::Loading {
@@ -26,6 +27,8 @@ public:
 // Made with std::make_shared: a running step holds its processor until it completes.
 class LoadingProcessor : public ILoadingProcessor, public std::enable_shared_from_this<LoadingProcessor> {
 public:
+    using Contracts = Engine::Di::Contracts<ILoadingProcessor, IProcessor>;
+
     [[nodiscard]] float Progress() const override;
     LoadingProcessor& AddProcess(std::shared_ptr<IProcess> process) override;
     // Throws std::out_of_range ("Queue empty.") when no step is waiting.
