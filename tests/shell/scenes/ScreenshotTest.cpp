@@ -1,0 +1,78 @@
+// The game as a player sees it, drawn by the desktop backend offscreen: the splash, the tutorial
+// of a first start and a dealt table in both orientations, written to <build>/screenshots.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlHost.h"
+#include "engine/ui/Slider.h"
+#include "tests/shell/scenes/GameFixture.h"
+
+namespace SceneTests {
+namespace {
+
+struct Screen {
+    explicit Screen(GameFixture::Setup setup) : game(setup) {
+        if (std::getenv("DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        Engine::Sdl::SdlHostOptions options;
+        options.pictureFolder = SOLITAIRE_PICTURES_DIR;
+        options.hidden = true;
+        host = std::make_unique<Engine::Sdl::SdlHost>(game.engine(), options);
+        host->DrawEngineCanvases();
+        game.Start();
+    }
+    ~Screen() {
+        game.Stop();
+        host.reset();
+    }
+    // Frames drawn as the host draws them, until done (or the watchdog).
+    bool DrawUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            host->PumpEvents();
+            game.Frames(1);
+            host->Render();
+        }
+        return done();
+    }
+    void Save(const std::string& name) {
+        host->Render(true);
+        std::filesystem::create_directories(SOLITAIRE_SCREENSHOT_DIR);
+        ASSERT_TRUE(host->SavePng(std::filesystem::path(SOLITAIRE_SCREENSHOT_DIR) / (name + ".png")));
+    }
+
+    GameFixture game;
+    std::unique_ptr<Engine::Sdl::SdlHost> host;
+};
+
+TEST(Screenshots, SplashAndTutorialOfAFirstStart) {
+    Screen screen({.firstStart = true});
+    ASSERT_TRUE(screen.host->ok());
+    ASSERT_TRUE(screen.DrawUntil([&] {
+        auto* view = screen.game.Splash();
+        return view != nullptr && view->progressBar->value() >= 0.5f;
+    }, 400));
+    screen.Save("Splash");
+    ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.Scene(Shell::SceneNames::GameContext) != nullptr; }, 400));
+    screen.DrawUntil([] { return false; }, 60);
+    screen.Save("Tutorial");
+}
+
+TEST(Screenshots, DealtTableInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Screen screen({.landscape = landscape});
+        ASSERT_TRUE(screen.host->ok());
+        ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.DealtCards() == 52 && screen.game.TableAtRest(); }, 30 * 30));
+        screen.Save(landscape ? "TableLandscape" : "TablePortrait");
+    }
+}
+
+}  // namespace
+}  // namespace SceneTests
