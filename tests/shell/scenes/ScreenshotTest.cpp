@@ -23,6 +23,7 @@ struct Screen {
         Engine::Sdl::SdlHostOptions options;
         options.pictureFolder = SOLITAIRE_PICTURES_DIR;
         options.hidden = true;
+        options.renderDriver = "software";  // the GPU drivers keep memory of their own past exit
         host = std::make_unique<Engine::Sdl::SdlHost>(game.engine(), options);
         host->DrawEngineCanvases();
         game.Start();
