@@ -10,26 +10,35 @@ template <class TKey>
 using Unique = Engine::Ecs::PrimaryEntityIndex<GameEntity, TKey>;
 template <class TKey>
 using Multi = Engine::Ecs::EntityIndex<GameEntity, TKey>;
+template <class TIndex>
+using Key = Engine::Ecs::EntityIndexKey<TIndex>;
+
+// The lookups run every frame; each context resolves these once and keeps the index.
+constexpr Key<Unique<Core::Cards::CardKey>> CardKeyIndex{Contexts::CardKey};
+constexpr Key<Multi<Utils::Uid>> OwnerIndex{Contexts::Owner};
+constexpr Key<Unique<std::int32_t>> RoundNumberIndex{Contexts::RoundNumber};
+constexpr Key<Unique<Utils::Uid>> UidIndex{Contexts::Uid};
+constexpr Key<Multi<std::int32_t>> EngineInstanceIdIndex{Contexts::EngineInstanceId};
 
 }  // namespace
 
 GameEntity* ContextsExtensions::GetEntityWithCardKey(GameContext& context, const Core::Cards::CardKey& Value) {
-  return context.GetEntityIndex<Unique<Core::Cards::CardKey>>(Contexts::CardKey).GetEntity(Value);
+  return context.GetEntityIndex(CardKeyIndex).GetEntity(Value);
 }
 
 ContextsExtensions::EntitySet& ContextsExtensions::GetEntitiesWithOwner(GameContext& context, const Utils::Uid& Uid) {
-  return context.GetEntityIndex<Multi<Utils::Uid>>(Contexts::Owner).GetEntities(Uid);
+  return context.GetEntityIndex(OwnerIndex).GetEntities(Uid);
 }
 
 GameEntity* ContextsExtensions::GetEntityWithRoundNumber(GameContext& context, std::int32_t Value) {
-  return context.GetEntityIndex<Unique<std::int32_t>>(Contexts::RoundNumber).GetEntity(Value);
+  return context.GetEntityIndex(RoundNumberIndex).GetEntity(Value);
 }
 
 GameEntity* ContextsExtensions::GetEntityWithUid(GameContext& context, const Utils::Uid& Value) {
-  return context.GetEntityIndex<Unique<Utils::Uid>>(Contexts::Uid).GetEntity(Value);
+  return context.GetEntityIndex(UidIndex).GetEntity(Value);
 }
 
 ContextsExtensions::EntitySet& ContextsExtensions::GetEntitiesWithEngineInstanceId(GameContext& context,
                                                                                  std::int32_t EngineInstanceID) {
-  return context.GetEntityIndex<Multi<std::int32_t>>(Contexts::EngineInstanceId).GetEntities(EngineInstanceID);
+  return context.GetEntityIndex(EngineInstanceIdIndex).GetEntities(EngineInstanceID);
 }

@@ -48,8 +48,10 @@
 
 namespace Engine::Ecs {
 
+// The entity-owner face comes first so that an entity's calls into its context, made on every
+// component change, need no pointer adjustment on the way in.
 template <class TEntity>
-class Context : public IContext, private IEntityOwner {
+class Context : private IEntityOwner, public IContext {
   static_assert(std::is_base_of_v<Entity, TEntity>, "a context's entity class derives from Entity");
   static_assert(std::is_default_constructible_v<TEntity>, "the context makes its entities without arguments");
 
@@ -208,6 +210,16 @@ class Context : public IContext, private IEntityOwner {
     }
     return *typed;
   }
+  // The same through a key (see EntityIndexKey): resolved on its first use, kept after that.
+  template <class TIndex>
+  [[nodiscard]] TIndex& GetEntityIndex(const EntityIndexKey<TIndex>& key) {
+    for (const KeptIndex& kept : keptIndices_) {
+      if (kept.key == &key) return *static_cast<TIndex*>(kept.index);
+    }
+    TIndex& index = GetEntityIndex<TIndex>(key.name);
+    keptIndices_.push_back({&key, &index});
+    return index;
+  }
 
   [[nodiscard]] std::vector<IComponent*>& GetComponentPool(int index) noexcept {
     return store_.pools[static_cast<std::size_t>(index)];
@@ -222,6 +234,10 @@ class Context : public IContext, private IEntityOwner {
   struct StringHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  struct KeptIndex {
+    const void* key;
+    void* index;  // the key's own kind of index
   };
   struct Change {
     Group<TEntity>* group;
@@ -238,6 +254,10 @@ class Context : public IContext, private IEntityOwner {
   void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* current) override {
     auto* typed = static_cast<TEntity*>(&entity);
     const std::vector<Group<TEntity>*>& groups = groupsForIndex_[static_cast<std::size_t>(index)];
+    if (groups.size() == 1) {
+      groups.front()->UpdateEntity(typed, index, previous, current);
+      return;
+    }
     FirstException errors;
     // By position: an observer may create a group, which appends here.
     for (std::size_t i = 0, n = groups.size(); i < n; ++i) {
@@ -260,6 +280,13 @@ class Context : public IContext, private IEntityOwner {
   void UpdateMembership(TEntity* entity, int index, IComponent* component) {
     const std::vector<Group<TEntity>*>& groups = groupsForIndex_[static_cast<std::size_t>(index)];
     if (groups.empty()) return;
+    if (groups.size() == 1) {
+      // Nothing else to bring up to date first, and no other event for a throw to hold back.
+      Group<TEntity>& group = *groups.front();
+      const GroupChange change = group.HandleEntitySilently(entity);
+      if (change != GroupChange::None) group.Raise(change, entity, index, component);
+      return;
+    }
     const std::size_t begin = changes_.size();
     for (Group<TEntity>* group : groups) {
       const GroupChange change = group->HandleEntitySilently(entity);
@@ -268,8 +295,10 @@ class Context : public IContext, private IEntityOwner {
     const std::size_t end = changes_.size();
     FirstException errors;
     for (std::size_t i = begin; i < end; ++i) {
-      const Change change = changes_[i];
-      errors.Run([&] { change.group->Raise(change.change, entity, index, component); });
+      // Field by field: a whole copy of the entry just written would wait on the store buffer.
+      Group<TEntity>* group = changes_[i].group;
+      const GroupChange change = changes_[i].change;
+      errors.Run([&] { group->Raise(change, entity, index, component); });
     }
     changes_.resize(begin);
     errors.Rethrow();
@@ -290,6 +319,7 @@ class Context : public IContext, private IEntityOwner {
   std::vector<std::vector<Group<TEntity>*>> groupsForIndex_;
   std::vector<Change> changes_;
   std::unordered_map<std::string, std::unique_ptr<IEntityIndex>, StringHash, std::equal_to<>> indices_;
+  std::vector<KeptIndex> keptIndices_;  // registered indices never leave, so what is kept stays valid
   bool tearingDown_ = false;
 };
 

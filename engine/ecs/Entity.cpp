@@ -1,7 +1,10 @@
 #include "engine/ecs/Entity.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <iterator>
+#include <mutex>
 
 #include "engine/ecs/EcsError.h"
 #include "engine/ecs/FirstException.h"
@@ -16,7 +19,41 @@ std::string OwnerText(const void* owner) {
   return text;
 }
 
+// Hands out the dense ids, the last freed first, so the largest id in use stays below the most
+// entity objects ever alive at once.
+class DenseIds {
+ public:
+  std::uint32_t Take() {
+    const std::lock_guard hold(lock_);
+    if (free_.empty()) return next_++;
+    const std::uint32_t id = free_.back();
+    free_.pop_back();
+    return id;
+  }
+  void Give(std::uint32_t id) {
+    const std::lock_guard hold(lock_);
+    free_.push_back(id);
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::uint32_t> free_;
+  std::uint32_t next_ = 0;
+};
+
+// Never destroyed: entities of a static root are freed during exit, after function statics.
+DenseIds& Ids() {
+  static DenseIds& ids = *new DenseIds;
+  return ids;
+}
+
+constexpr std::size_t BitsPerWord = 64;
+
 }  // namespace
+
+Entity::Entity() : denseId_(Ids().Take()) {}
+
+Entity::~Entity() { Ids().Give(denseId_); }
 
 void Entity::Initialize(IEntityOwner& owner, int creationIndex, int totalComponents, ComponentStore& store,
                         const ContextInfo& info) {
@@ -24,6 +61,11 @@ void Entity::Initialize(IEntityOwner& owner, int creationIndex, int totalCompone
   store_ = &store;
   info_ = &info;
   components_.assign(static_cast<std::size_t>(totalComponents), nullptr);
+  presentWords_ = (static_cast<std::size_t>(totalComponents) + BitsPerWord - 1) / BitsPerWord;
+  if (presentWords_ > std::size(inlinePresent_)) {
+    heapPresent_ = std::make_unique<std::uint64_t[]>(presentWords_);
+    present_ = heapPresent_.get();
+  }
   creationIndex_ = creationIndex;
   componentCount_ = 0;
   enabled_ = true;
@@ -64,8 +106,7 @@ void Entity::AddComponent(int index, IComponent* component) {
                    "You should check if an entity already has the component before adding it or use "
                    "ReplaceComponent().");
   }
-  components_[static_cast<std::size_t>(index)] = component;
-  ++componentCount_;
+  Fill(static_cast<std::size_t>(index), component);
   owner_->OnComponentAdded(*this, index, component);
 }
 
@@ -75,8 +116,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
   IComponent*& slot = components_[static_cast<std::size_t>(index)];
   IComponent* previous = slot;
   if (previous == nullptr) {
-    slot = component;
-    ++componentCount_;
+    Fill(static_cast<std::size_t>(index), component);
     owner_->OnComponentAdded(*this, index, component);
     return;
   }
@@ -108,19 +148,36 @@ void Entity::RemoveAllComponents() {
   RemoveEveryComponent();
 }
 
+// In index order through the presence bits, read again after each removal: an observer may fill
+// a later slot, which is then removed in its turn, as a walk over every slot would.
 void Entity::RemoveEveryComponent() {
   FirstException errors;
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i] != nullptr) errors.Run([&] { RemoveAt(static_cast<int>(i)); });
+  for (std::size_t word = 0; word < presentWords_; ++word) {
+    std::uint64_t passed = 0;  // the bits of this word at or below the last one removed
+    for (std::uint64_t left = present_[word]; left != 0; left = present_[word] & ~passed) {
+      const auto bit = static_cast<std::size_t>(std::countr_zero(left));
+      passed |= (std::uint64_t{2} << bit) - 1;
+      errors.Run([&] { RemoveAt(static_cast<int>(word * BitsPerWord + bit)); });
+    }
   }
   errors.Rethrow();
 }
 
-void Entity::RemoveAt(int index) {
-  IComponent*& slot = components_[static_cast<std::size_t>(index)];
-  IComponent* previous = slot;
-  slot = nullptr;
+void Entity::Fill(std::size_t index, IComponent* component) noexcept {
+  components_[index] = component;
+  present_[index / BitsPerWord] |= std::uint64_t{1} << (index % BitsPerWord);
+  ++componentCount_;
+}
+
+void Entity::Vacate(std::size_t index) noexcept {
+  components_[index] = nullptr;
+  present_[index / BitsPerWord] &= ~(std::uint64_t{1} << (index % BitsPerWord));
   --componentCount_;
+}
+
+void Entity::RemoveAt(int index) {
+  IComponent* previous = components_[static_cast<std::size_t>(index)];
+  Vacate(static_cast<std::size_t>(index));
   try {
     owner_->OnComponentRemoved(*this, index, previous);
   } catch (...) {
@@ -176,8 +233,7 @@ bool Entity::IsRetainedBy(const void* owner) const noexcept {
 
 std::string Entity::ToString() const { return "Entity_" + std::to_string(creationIndex_); }
 
-void Entity::CheckEnabled(const char* verb, int index) const {
-  if (enabled_) return;
+void Entity::ThrowDisabled(const char* verb, int index) const {
   const std::string what = index < 0 ? std::string("components") : "component '" + ComponentName(index) + "'";
   throw EcsError("Cannot " + std::string(verb) + " " + what + " of " + ToString() + "!",
                  "The entity has been destroyed; a destroyed entity cannot be changed.");

@@ -16,10 +16,15 @@
 //   - Replace of a filled slot: the new instance takes the slot, observers see the old instance
 //     removed, the new one added, then an update; the old instance goes to the pool after that.
 //   - Pools are last-in, first-out stacks; a flag's pool may hold its shared instance many times.
+//   - Presence bits mirror the slots (bit i set exactly when slot i is filled), one word per 64
+//     kinds of the context, so matchers test a few words and destruction visits only what is there.
+//   - Every entity object has a dense id, unique among the entity objects alive in the process and
+//     reused after one is freed, so entity sets place members by array instead of by hash.
 //   - Main thread only.
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,11 +59,11 @@ struct ComponentStore {
 
 class Entity {
  public:
-  Entity() = default;
+  Entity();
   // Entities are identities held by address; copying one would fork its slots and owners.
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
-  virtual ~Entity() = default;
+  virtual ~Entity();
 
   [[nodiscard]] int creationIndex() const noexcept { return creationIndex_; }
   [[nodiscard]] bool isEnabled() const noexcept { return enabled_; }
@@ -79,6 +84,10 @@ class Entity {
     return static_cast<T*>(component);
   }
   [[nodiscard]] bool HasComponent(int index) const noexcept { return GetComponent(index) != nullptr; }
+  // One bit per component index, 64 to a word: bit i of word i / 64 is set when slot i is filled.
+  [[nodiscard]] const std::uint64_t* presenceBits() const noexcept { return present_; }
+  // This entity object's number among the live ones (see the invariants), for entity sets.
+  [[nodiscard]] std::uint32_t denseId() const noexcept { return denseId_; }
   [[nodiscard]] bool HasComponents(std::span<const int> indices) const noexcept;
   [[nodiscard]] bool HasAnyComponent(std::span<const int> indices) const noexcept;
   [[nodiscard]] int componentCount() const noexcept { return componentCount_; }
@@ -146,16 +155,27 @@ class Entity {
   void Disable() noexcept { enabled_ = false; }
   void RemoveAt(int index);
   void RemoveEveryComponent();
-  void CheckEnabled(const char* verb, int index) const;
+  void CheckEnabled(const char* verb, int index) const {
+    if (!enabled_) ThrowDisabled(verb, index);
+  }
+  [[noreturn]] void ThrowDisabled(const char* verb, int index) const;
+  void Fill(std::size_t index, IComponent* component) noexcept;
+  void Vacate(std::size_t index) noexcept;
   [[nodiscard]] std::string ComponentName(int index) const;
 
   IEntityOwner* owner_ = nullptr;
   ComponentStore* store_ = nullptr;
   const ContextInfo* info_ = nullptr;
   std::vector<IComponent*> components_;
+  // The presence words: inline for contexts of up to 128 kinds (all of the game's), else on the heap.
+  std::uint64_t* present_ = inlinePresent_;
+  std::size_t presentWords_ = 0;
+  std::uint64_t inlinePresent_[2] = {};
+  std::unique_ptr<std::uint64_t[]> heapPresent_;
   std::vector<const void*> owners_;
   int creationIndex_ = -1;
   int componentCount_ = 0;
+  std::uint32_t denseId_;
   bool enabled_ = false;
 };
 

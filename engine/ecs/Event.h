@@ -64,15 +64,11 @@ class Event {
     return pending_.empty();
   }
 
+  // Inline so that an event nobody listens to costs one test. Outside a dispatch an empty list
+  // has nothing pending or dropped to settle, so returning at once skips nothing.
   void operator()(Args... args) {
-    FirstException errors;
-    ++depth_;
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (entries_[i].id != 0) errors.Run([&] { entries_[i].handler(args...); });
-    }
-    if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
-    errors.Rethrow();
+    if (entries_.empty()) return;
+    Dispatch(args...);
   }
 
  private:
@@ -80,6 +76,35 @@ class Event {
     SubscriptionId id;  // 0 once dropped
     Handler handler;
   };
+
+  void Dispatch(Args... args) {
+    if (entries_.size() == 1) {
+      // One handler: its own exception is the first one, so it may simply pass through.
+      Entry& only = entries_.front();
+      if (only.id == 0) return;
+      ++depth_;
+      try {
+        only.handler(args...);
+      } catch (...) {
+        Unwind();
+        throw;
+      }
+      Unwind();
+      return;
+    }
+    FirstException errors;
+    ++depth_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (entries_[i].id != 0) errors.Run([&] { entries_[i].handler(args...); });
+    }
+    Unwind();
+    errors.Rethrow();
+  }
+
+  void Unwind() {
+    if (--depth_ == 0 && (dirty_ || !pending_.empty())) Settle();
+  }
 
   void Drop(Entry& entry) {
     entry.id = 0;

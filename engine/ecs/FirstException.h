@@ -18,11 +18,16 @@ class FirstException {
     }
   }
 
+  // The check inline, the throw out of line: notifications almost never throw.
   void Rethrow() {
-    if (first_) std::rethrow_exception(std::exchange(first_, nullptr));
+    if (first_) RethrowFirst();
   }
 
  private:
+  [[noreturn, gnu::noinline, gnu::cold]] void RethrowFirst() {
+    std::rethrow_exception(std::exchange(first_, nullptr));
+  }
+
   std::exception_ptr first_;
 };
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ecs/Group.h"
@@ -30,6 +31,16 @@ class IEntityIndex {
   [[nodiscard]] virtual const std::string& name() const noexcept = 0;
   virtual void Activate() = 0;
   virtual void Deactivate() = 0;
+};
+
+// A registered index's name, held by a lookup that asks for the index often. The first request
+// through a key resolves the index by name and kind as GetEntityIndex(name) does (throwing just as
+// it does); the context keeps what it found under the key's address, so later requests neither
+// hash the name nor cast. A key must therefore outlive every context it is used with and always
+// carry the same name: make it a constant with static storage.
+template <class TIndex>
+struct EntityIndexKey {
+  std::string_view name;
 };
 
 template <class TEntity, class TKey>

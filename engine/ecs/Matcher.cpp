@@ -34,6 +34,25 @@ void Matcher::Update() {
   anyOf_ = Normalised(std::move(anyOf_));
   noneOf_ = Normalised(std::move(noneOf_));
   indices_ = Joined(Joined(allOf_, anyOf_), noneOf_);
+  masks_.clear();
+  // Sorted indices put each word's kinds next to each other, so one mask per word and part.
+  const auto addMasks = [this](const std::vector<int>& indices) {
+    const std::size_t begin = masks_.size();
+    for (int index : indices) {
+      const std::size_t word = static_cast<std::size_t>(index) / 64;
+      const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
+      if (masks_.size() > begin && masks_.back().word == word) {
+        masks_.back().bits |= bit;
+      } else {
+        masks_.push_back({word, bit});
+      }
+    }
+  };
+  addMasks(allOf_);
+  anyOfBegin_ = masks_.size();
+  addMasks(anyOf_);
+  noneOfBegin_ = masks_.size();
+  addMasks(noneOf_);
   hash_ = 0;
   HashInto(hash_, allOf_, 1);
   HashInto(hash_, anyOf_, 2);

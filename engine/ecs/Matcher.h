@@ -8,10 +8,13 @@
 //     distinct matcher, however the matcher was built.
 //   - The hash is computed once, at construction, so a group look-up costs no more than a hash
 //     probe and a few integer compares.
+//   - Matching reads the entity's presence bits through word masks made with the index sets, so it
+//     costs a few word operations and no calls.
 //   - Component names only serve the text form ("AllOf(CardKey).NoneOf(Destroyed)"); without them
 //     it shows indices ("AllOf(11).NoneOf(9)").
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -34,9 +37,26 @@ class Matcher {
   [[nodiscard]] std::span<const std::string> componentNames() const noexcept { return names_; }
   [[nodiscard]] std::size_t hash() const noexcept { return hash_; }
 
+  // All of the all-of kinds, any of the any-of kinds when there are some, none of the none-of kinds.
   [[nodiscard]] bool Matches(const Entity& entity) const noexcept {
-    return entity.HasComponents(allOf_) && (anyOf_.empty() || entity.HasAnyComponent(anyOf_)) &&
-           !entity.HasAnyComponent(noneOf_);
+    const std::uint64_t* present = entity.presenceBits();
+    const Mask* mask = masks_.data();
+    const Mask* const anyOf = mask + anyOfBegin_;
+    const Mask* const noneOf = mask + noneOfBegin_;
+    const Mask* const end = mask + masks_.size();
+    for (; mask != anyOf; ++mask) {
+      if ((present[mask->word] & mask->bits) != mask->bits) return false;
+    }
+    if (mask != noneOf) {
+      while ((present[mask->word] & mask->bits) == 0) {
+        if (++mask == noneOf) return false;
+      }
+      mask = noneOf;
+    }
+    for (; mask != end; ++mask) {
+      if ((present[mask->word] & mask->bits) != 0) return false;
+    }
+    return true;
   }
 
   // A copy that also requires any of / none of the given kinds.
@@ -72,10 +92,19 @@ class Matcher {
   [[nodiscard]] Matcher With(std::vector<int> Matcher::*part, std::initializer_list<Matcher> matchers) const;
   void Update();
 
+  // The bits of one presence word that a part of the matcher names.
+  struct Mask {
+    std::size_t word;
+    std::uint64_t bits;
+  };
+
   std::vector<int> allOf_;
   std::vector<int> anyOf_;
   std::vector<int> noneOf_;
   std::vector<int> indices_;
+  std::vector<Mask> masks_;  // the all-of part's words, then the any-of part's, then the none-of part's
+  std::size_t anyOfBegin_ = 0;
+  std::size_t noneOfBegin_ = 0;
   std::span<const std::string> names_;
   std::size_t hash_ = 0;
 };

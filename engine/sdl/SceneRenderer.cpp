@@ -121,6 +121,50 @@ std::vector<SceneQuad> SceneRenderer::Collect(const Core::World& world, const Co
     return quads;
 }
 
+namespace {
+
+// A quad that lands on the screen as an upright rectangle, its picture turned by a multiple of a
+// quarter turn (the table's cards and places at rest), drawn as a copy: on the CPU renderer a copy
+// is a blit, many times cheaper than the two triangles of the general path.
+bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SceneQuad& quad, const SDL_Color& color, const SDL_Rect& viewport) {
+    const auto& c = quad.corners;
+    const bool upright = quad.texCoords[0].x == 0.0f;
+    // The picture's u runs along local x (corner 0 to 1, or back for the mirrored coordinates), its v
+    // from corner 3 down to corner 0.
+    const SDL_FPoint u = upright ? SDL_FPoint{c[1].x - c[0].x, c[1].y - c[0].y} : SDL_FPoint{c[0].x - c[1].x, c[0].y - c[1].y};
+    const SDL_FPoint v{c[0].x - c[3].x, c[0].y - c[3].y};
+    const float uLength = std::hypot(u.x, u.y);
+    const float vLength = std::hypot(v.x, v.y);
+    if (uLength < 0.5f || vLength < 0.5f) return false;
+    constexpr float Straight = 1e-3f;
+    const bool uAcross = std::fabs(u.y) < Straight * uLength;
+    const bool uDown = std::fabs(u.x) < Straight * uLength;
+    if (!uAcross && !uDown) return false;
+    if (std::fabs(u.x * v.x + u.y * v.y) > Straight * uLength * vLength) return false;  // not a rectangle
+    // The turn, clockwise on the screen, that takes the picture's right to u.
+    const double angle = uAcross ? (u.x > 0 ? 0.0 : 180.0) : (u.y > 0 ? 90.0 : 270.0);
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    // Unflipped, the turned picture's down is (-sin, cos); v the other way is a vertical flip.
+    const double downX = -std::sin(radians);
+    const double downY = std::cos(radians);
+    const bool flip = v.x * downX + v.y * downY < 0.0;
+    const float cx = (c[0].x + c[2].x) / 2 + static_cast<float>(viewport.x);
+    const float cy = (c[0].y + c[2].y) / 2 + static_cast<float>(viewport.y);
+    const SDL_FRect to{cx - uLength / 2, cy - vLength / 2, uLength, vLength};
+    if (texture == nullptr) {
+        const SDL_FRect box = uAcross ? to : SDL_FRect{cx - vLength / 2, cy - uLength / 2, vLength, uLength};
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &box);
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &to, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
+}  // namespace
+
 void SceneRenderer::Draw(SDL_Renderer* renderer, const std::vector<SceneQuad>& quads, TextureStore& textures, const SDL_Rect& viewport) {
     static constexpr std::array<int, 6> Indices = {0, 1, 2, 0, 2, 3};
     const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -128,11 +172,16 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, const std::vector<SceneQuad>& q
         SDL_Texture* texture = quad.texture.empty() ? nullptr : textures.Get(quad.texture, quad.drawnWidth, quad.drawnHeight);
         const SDL_Color color{channel(quad.color.r), channel(quad.color.g), channel(quad.color.b), channel(quad.color.a)};
         if (color.a == 0) continue;
+        if (DrawAsCopy(renderer, texture, quad, color, viewport)) continue;
         std::array<SDL_Vertex, 4> vertices{};
         for (std::size_t i = 0; i < 4; ++i)
             vertices[i] = {{quad.corners[i].x + static_cast<float>(viewport.x), quad.corners[i].y + static_cast<float>(viewport.y)},
                            color,
                            quad.texCoords[i]};
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
         SDL_RenderGeometry(renderer, texture, vertices.data(), 4, Indices.data(), static_cast<int>(Indices.size()));
     }
 }

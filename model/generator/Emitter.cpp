@@ -214,17 +214,21 @@ class $Interface$ {
 }
 
 // The accessor declarations of one kind; "virtual ... = 0" in an interface, "... override" in an
-// entity that implements one.
+// entity that implements one. Given the kind's index (in an entity), the queries are defined right
+// here, inline: systems ask them of every entity they walk.
 std::string AccessorDeclarations(const Component& c, const TypeTable& types, const std::string& prefix,
-                                 const std::string& suffix) {
+                                 const std::string& suffix, const std::string& index = "") {
+  const bool inline_ = !index.empty();
   const std::vector<std::pair<std::string, std::string>> values = {
       {"Kind", c.name}, {"kind", LowerFirst(c.name)}, {"Class", QualifiedClass(c)},
-      {"Params", Params(c, types)}, {"P", prefix}, {"S", suffix}};
+      {"Params", Params(c, types)}, {"P", prefix}, {"S", suffix},
+      {"Has", inline_ ? " { return HasComponent(" + index + "); }" : ";"},
+      {"Get", inline_ ? " { return GetComponent<" + QualifiedClass(c) + ">(" + index + "); }" : ";"}};
   if (c.kind == ComponentKind::Flag) {
-    return Fill("  [[nodiscard]] $P$bool is$Kind$() const$S$;\n  $P$void is$Kind$(bool value)$S$;\n", values);
+    return Fill("  [[nodiscard]] $P$bool is$Kind$() const$S$$Has$\n  $P$void is$Kind$(bool value)$S$;\n", values);
   }
-  std::string out = Fill(R"(  [[nodiscard]] $P$$Class$* $kind$() const$S$;
-  [[nodiscard]] $P$bool has$Kind$() const$S$;
+  std::string out = Fill(R"(  [[nodiscard]] $P$$Class$* $kind$() const$S$$Get$
+  [[nodiscard]] $P$bool has$Kind$() const$S$$Has$
   $P$void Add$Kind$($Params$)$S$;
   $P$void Replace$Kind$($Params$)$S$;
   $P$void Remove$Kind$()$S$;
@@ -316,7 +320,8 @@ std::string EmitEntityHeader(const ContextDescription& ctx, const std::vector<Sh
     const bool implements = HasInterface(classes, c);
     if (implements) bases += ", public ::" + InterfaceName(c);
     listeners = listeners || c.kind == ComponentKind::Listener;
-    accessors += "\n  // " + c.name + "\n" + AccessorDeclarations(c, types, "", implements ? " override" : "");
+    accessors += "\n  // " + c.name + "\n" +
+                 AccessorDeclarations(c, types, "", implements ? " override" : "", Lookup(ctx) + "::" + c.name);
   }
   for (const Component* flag : FlagsByName(ctx)) {
     shared += "  static " + QualifiedClass(*flag) + " " + LowerFirst(flag->name) + "Component;\n";
@@ -444,15 +449,12 @@ std::string EntityDefinitions(const ContextDescription& ctx, const TypeTable& ty
         {"Assign", Assignments(c)}, {"Interface", ListenerInterface(c)}};
     if (c.kind == ComponentKind::Flag) {
       out += Fill(R"(
-bool $Entity$::is$Kind$() const { return HasComponent($Index$); }
 void $Entity$::is$Kind$(bool value) { SetFlag($Index$, $kind$Component, value); }
 )",
                   values);
       continue;
     }
     out += Fill(R"(
-$Class$* $Entity$::$kind$() const { return GetComponent<$Class$>($Index$); }
-bool $Entity$::has$Kind$() const { return HasComponent($Index$); }
 void $Entity$::Add$Kind$($Params$) {
   auto* component = CreateComponent<$Class$>($Index$);
 $Assign$  AddComponent($Index$, component);

@@ -10,6 +10,7 @@
 #include "shell/settings/LocalStorageDao.h"
 #include "shell/settings/PlayerSettingsJson.h"
 #include "tests/shell/ShellTestFiles.h"
+#include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/EngineHarness.h"
 #include "utils/CollectionExtensions.h"
 
@@ -227,12 +228,10 @@ TEST(StoredFiles, AFileAboveTheSizeCapIsDamageAndLogLinesStayShort) {
 
 // Numbers are written and read in the C locale's form whatever the process's locale is.
 TEST(StoredFiles, FractionsSurviveADecimalCommaLocale) {
-    TestSupport::TempDir locales;
-    const std::string made = "localedef -i de_DE -f UTF-8 " + (locales.path() / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
-    if (std::system(made.c_str()) != 0) GTEST_SKIP() << "no de_DE locale can be made here";
-    setenv("LOCPATH", locales.path().c_str(), 1);
+    const TestSupport::DecimalCommaLocale made;
+    if (!made.ok()) GTEST_SKIP() << "no de_DE locale can be made here";
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, TestSupport::DecimalCommaLocale::Name), nullptr);
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
     TestSupport::TempDir dir;
@@ -248,7 +247,6 @@ TEST(StoredFiles, FractionsSurviveADecimalCommaLocale) {
     const auto readState = Shell::SaveGameService(dir.path()).GameSaveState();
 
     std::setlocale(LC_NUMERIC, before.c_str());
-    unsetenv("LOCPATH");
     ASSERT_NE(readSettings, nullptr);
     EXPECT_EQ(readSettings->MusicVolume, 0.5f);
     EXPECT_EQ(readSettings->SoundFxVolume, 0.25f);

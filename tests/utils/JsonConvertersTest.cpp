@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/DecimalCommaLocale.h"
+
 namespace {
 
 using Engine::Core::Quaternion;
@@ -76,15 +78,13 @@ TEST(JsonConverters, TextReadsBackExactlyWhateverTheStreamLocale) {
 }
 
 TEST(JsonConverters, TextReadsBackExactlyWhateverTheCLocale) {
-    // The C library's number formatting can only be switched to an installed locale.
+    // The C library's number formatting switches only to a compiled locale; the test makes its own.
     const auto [plain, plainBack] = RoundTrip();
+    const TestSupport::DecimalCommaLocale made;
+    if (!made.ok()) GTEST_SKIP() << "localedef can't make " << TestSupport::DecimalCommaLocale::Name << " here";
     const LocaleRestorer restorer;
-    const char* switched = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
-        switched = std::setlocale(LC_ALL, name);
-        if (switched) break;
-    }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed (de_DE.UTF-8 for one)";
+    const char* switched = std::setlocale(LC_ALL, TestSupport::DecimalCommaLocale::Name);
+    ASSERT_NE(switched, nullptr) << "the locale made for the test can't be used";
     const bool comma = std::localeconv()->decimal_point[0] == ',';
     const auto [text, back] = RoundTrip();
     ASSERT_TRUE(comma) << switched << " does not write a decimal comma";

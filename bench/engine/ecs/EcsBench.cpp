@@ -6,9 +6,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ecs/EntityIndex.h"
+#include "model/Contexts.h"
+#include "model/ContextsExtensions.h"
+#include "model/generated/GameMatcher.h"
 #include "tests/engine/ecs/TestModel.h"
 
 namespace {
@@ -47,20 +51,21 @@ class AllocationCounter {
   long start_;
 };
 
-void CreateDestroy(benchmark::State& state) {
-  TestContext context;
-  Group<TestEntity>& group = context.GetGroup(AllOf({TestMatcher::Position(), TestMatcher::Velocity()}));
+// Rounds of creating n entities, giving each its components, then destroying them all.
+template <class TContext, class Fill>
+void CreateDestroyRounds(benchmark::State& state, TContext& context, Fill fill) {
+  using TEntity = std::remove_pointer_t<decltype(context.CreateEntity())>;
+  Group<TEntity>& group = context.GetGroup(AllOf({fill.first, fill.second}));
   const auto n = static_cast<int>(state.range(0));
-  std::vector<TestEntity*> entities;
+  std::vector<TEntity*> entities;
   entities.reserve(static_cast<std::size_t>(n));
   const auto round = [&] {
     for (int i = 0; i < n; ++i) {
-      TestEntity* entity = context.CreateEntity();
-      entity->AddPosition(i, i);
-      entity->AddVelocity(i);
+      TEntity* entity = context.CreateEntity();
+      fill.give(*entity, i);
       entities.push_back(entity);
     }
-    for (TestEntity* entity : entities) entity->Destroy();
+    for (TEntity* entity : entities) entity->Destroy();
     entities.clear();
   };
   round();  // warm-up: entities, instances and set capacity exist afterwards
@@ -70,6 +75,25 @@ void CreateDestroy(benchmark::State& state) {
     benchmark::DoNotOptimize(group.count());
   }
   state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The two kinds of a round's group and how an entity gets them.
+template <class Give>
+struct TwoKinds {
+  Engine::Ecs::Matcher first;
+  Engine::Ecs::Matcher second;
+  Give give;
+};
+template <class Give>
+TwoKinds(Engine::Ecs::Matcher, Engine::Ecs::Matcher, Give) -> TwoKinds<Give>;
+
+void CreateDestroy(benchmark::State& state) {
+  TestContext context;
+  const auto give = [](TestEntity& entity, int i) {
+    entity.AddPosition(i, i);
+    entity.AddVelocity(i);
+  };
+  CreateDestroyRounds(state, context, TwoKinds{TestMatcher::Position(), TestMatcher::Velocity(), give});
 }
 BENCHMARK(CreateDestroy)->Arg(64)->Arg(1024);
 
@@ -141,5 +165,49 @@ void MultiValueIndexLookup(benchmark::State& state) {
   }
 }
 BENCHMARK(MultiValueIndexLookup);
+
+// The game's own context: 98 component kinds, entities with two of them and a live group of both.
+void GameCreateDestroy(benchmark::State& state) {
+  GameContext context;
+  const auto give = [](GameEntity& entity, int i) {
+    entity.AddIndex(i);
+    entity.AddOrderIndex(i);
+  };
+  CreateDestroyRounds(state, context, TwoKinds{GameMatcher::Index(), GameMatcher::OrderIndex(), give});
+}
+BENCHMARK(GameCreateDestroy)->Arg(64)->Arg(1024)->Arg(10000);
+
+void GameGroupWalk(benchmark::State& state) {
+  GameContext context;
+  Group<GameEntity>& group = context.GetGroup(AllOf({GameMatcher::Index(), GameMatcher::OrderIndex()}));
+  for (int i = 0; i < state.range(0); ++i) {
+    GameEntity* entity = context.CreateEntity();
+    entity->AddIndex(i);
+    entity->AddOrderIndex(-i);
+  }
+  AllocationCounter counter(state);
+  for (auto _ : state) {
+    long sum = 0;
+    for (GameEntity* entity : group) sum += entity->index()->Value + entity->orderIndex()->Value * 3;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(GameGroupWalk)->Arg(64)->Arg(1024)->Arg(10000);
+
+// The model's unique lookup by uid, over a table's worth of entities.
+void GameUidLookup(benchmark::State& state) {
+  Contexts root;
+  GameContext& context = root.game();
+  constexpr int count = 120;
+  for (int i = 0; i < count; ++i) context.CreateEntity()->AddUid(Utils::Uid(i));
+  AllocationCounter counter(state);
+  int key = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ContextsExtensions::GetEntityWithUid(context, Utils::Uid(key)));
+    key = key == count - 1 ? 0 : key + 1;
+  }
+}
+BENCHMARK(GameUidLookup);
 
 }  // namespace

@@ -130,4 +130,22 @@ TEST_F(IndexFixture, LookupOfAMissingNameOrAnotherKindFailsClearly) {
                EcsError);
 }
 
+// A key resolves by name and kind the first time and keeps what it found; a failure is not kept,
+// so a context that gains the index later serves it, and each context resolves for itself.
+TEST_F(IndexFixture, KeyedLookupResolvesOncePerContextAndKeepsNoFailure) {
+  static constexpr EntityIndexKey<UidIndex> uidKey{"Uid"};
+  static constexpr EntityIndexKey<OwnerIndex> wrongKind{"Uid"};
+  static constexpr EntityIndexKey<OwnerIndex> lateKey{"Late"};
+  EXPECT_EQ(&context.GetEntityIndex(uidKey), &uids());
+  EXPECT_EQ(&context.GetEntityIndex(uidKey), &uids());
+  EXPECT_THROW((void)context.GetEntityIndex(wrongKind), EcsError);
+  EXPECT_THROW((void)context.GetEntityIndex(lateKey), EcsError);
+  context.AddEntityIndex(std::make_unique<OwnerIndex>(
+      "Late", context.GetGroup(TestMatcher::Owner()),
+      [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->value; }));
+  EXPECT_EQ(&context.GetEntityIndex(lateKey), &context.GetEntityIndex<OwnerIndex>("Late"));
+  TestContext other;
+  EXPECT_THROW((void)other.GetEntityIndex(uidKey), EcsError);
+}
+
 }  // namespace

@@ -155,4 +155,33 @@ TEST(Entity, SecondRetainBySameOwnerAndReleaseByNonOwnerFail) {
   EXPECT_EQ(entity->retainCount(), 1);
 }
 
+// Presence bits span words past 64 kinds; removing everything still goes in index order, and a
+// kind filled by an observer on the way is removed in its turn when it lies ahead, kept when behind.
+TEST(Entity, RemoveAllGoesInIndexOrderAcrossWordsAndTakesKindsAddedAhead) {
+  constexpr int total = 140;
+  Context<TestEntity> context(total, 0, ContextInfo{"Wide", {}, {}});
+  std::vector<int> removed;
+  TestEntity* entity = context.CreateEntity();
+  const auto give = [&](int index) { entity->AddComponent(index, entity->CreateComponent<KeyComponent>(index)); };
+  for (int index : {3, 64, 70, 139}) {
+    context.GetGroup(AllOf({index})).OnEntityRemoved.Subscribe([&, index](auto&, TestEntity*, int, IComponent*) {
+      removed.push_back(index);
+      if (index == 64) {
+        give(1);    // behind: stays
+        give(100);  // ahead: removed in its turn
+      }
+    });
+  }
+  context.GetGroup(AllOf({100})).OnEntityRemoved.Subscribe([&](auto&, TestEntity*, int, IComponent*) {
+    removed.push_back(100);
+  });
+  for (int index : {139, 3, 70, 64}) give(index);
+  entity->RemoveAllComponents();
+  EXPECT_EQ(removed, (std::vector<int>{3, 64, 70, 100, 139}));
+  EXPECT_EQ(entity->componentCount(), 1);
+  EXPECT_TRUE(entity->HasComponent(1));
+  EXPECT_TRUE(AllOf({1}).Matches(*entity));
+  EXPECT_FALSE(AllOf({1}).NoneOf({139}).AnyOf({64, 100}).Matches(*entity));
+}
+
 }  // namespace

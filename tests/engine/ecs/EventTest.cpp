@@ -36,4 +36,21 @@ TEST(Event, ThrowingHandlerDoesNotStopTheOthers) {
   EXPECT_EQ(calls, 1);
 }
 
+// A lone handler is called without the bookkeeping for several; its throw must still leave the
+// list settled: dropped itself, took in what it subscribed.
+TEST(Event, LoneHandlerThatChangesTheListAndThrowsLeavesItSettled) {
+  Event<int> event;
+  std::vector<int> calls;
+  SubscriptionId self = 0;
+  self = event.Subscribe([&](int v) {
+    calls.push_back(v);
+    event.Unsubscribe(self);
+    event.Subscribe([&](int w) { calls.push_back(100 + w); });
+    throw std::runtime_error("lone");
+  });
+  EXPECT_THROW(event(1), std::runtime_error);
+  event(2);
+  EXPECT_EQ(calls, (std::vector<int>{1, 102}));
+}
+
 }  // namespace

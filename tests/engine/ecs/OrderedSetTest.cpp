@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -92,6 +93,41 @@ TEST(OrderedSet, FollowsTheRuleThroughGrowthAndChurn) {
       }
     }
     ASSERT_EQ(Walk(set), modelWalk()) << "after step " << step;
+  }
+}
+
+// Members that carry a dense number (entities) are placed through it, not by hash: the places, and
+// so the walks, must be exactly those of a hashed set given the same steps, Clear and null included.
+TEST(OrderedSet, DenselyNumberedMembersTakeTheSamePlacesAsHashedOnes) {
+  struct Numbered {
+    std::uint32_t id;
+    [[nodiscard]] std::uint32_t denseId() const noexcept { return id; }
+  };
+  static_assert(Engine::Ecs::DenselyNumbered<const Numbered*>);
+  std::vector<Numbered> objects;
+  for (std::uint32_t i = 0; i < 200; ++i) objects.push_back({i * 7 % 200});
+  // Value 0 stands for the null member, v > 0 for objects[v - 1].
+  const auto member = [&](int value) -> const Numbered* {
+    return value == 0 ? nullptr : &objects[static_cast<std::size_t>(value - 1)];
+  };
+  std::mt19937 random(99);
+  OrderedSet<const Numbered*> dense;
+  OrderedSet<int> hashed;
+  for (int step = 0; step < 8000; ++step) {
+    const int value = static_cast<int>(random() % 201);
+    const auto roll = random() % 100;
+    if (roll == 0) {
+      dense.Clear();
+      hashed.Clear();
+    } else if (roll < 55) {
+      ASSERT_EQ(dense.Add(member(value)), hashed.Add(value)) << "step " << step;
+    } else {
+      ASSERT_EQ(dense.Remove(member(value)), hashed.Remove(value)) << "step " << step;
+    }
+    ASSERT_EQ(dense.Contains(member(value)), hashed.Contains(value)) << "step " << step;
+    std::vector<const Numbered*> expected;
+    for (int kept : hashed) expected.push_back(member(kept));
+    ASSERT_EQ(std::vector<const Numbered*>(dense.begin(), dense.end()), expected) << "after step " << step;
   }
 }
 

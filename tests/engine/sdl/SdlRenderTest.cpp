@@ -193,6 +193,10 @@ TEST_F(SdlScene, TheCanvasIsDrawnOverTheSceneWithItsTextsAndAlpha) {
 TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
     Card("Face", {-1.5f, 0.0f, 0.0f}, {270, 0, 0}, "quarters", "blue");
     Card("Back", {0.0f, 0.0f, 0.0f}, {90, 0, 0}, "red", "quarters");
+    // Turned a quarter on the table, as portrait cards are, and seen on its face.
+    Card("Turned", {0.0f, 0.0f, 3.0f}, {270, 90, 0}, "quarters", "blue");
+    // Tilted, as a card is halfway through its flip: drawn through the general path.
+    Card("Tilted", {-1.5f, 0.0f, 3.0f}, {300, 0, 0}, "quarters", "blue");
     SceneObject& flat = harness.engine().CreateObject("Flat");
     flat.transform().position(Vector3(1.5f, 0.0f, 0.0f));
     flat.transform().localEulerAngles(Vector3(90, 0, 0));
@@ -205,14 +209,17 @@ TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
         if (p.b > 200) return 'B';
         return '?';
     };
-    for (float x : {-1.5f, 0.0f, 1.5f}) {
+    for (const auto& [x, z] : {std::pair{-1.5f, 0.0f}, {0.0f, 0.0f}, {1.5f, 0.0f}, {0.0f, 3.0f}, {-1.5f, 3.0f}}) {
         SCOPED_TRACE(x);
-        // Clockwise on the screen from the top left (world +z is the screen's top).
+        SCOPED_TRACE(z);
+        // Clockwise on the screen from the top left (world +z is the screen's top), inside every
+        // quarter of the card however it is turned.
         std::string round;
-        for (const auto& [dx, dz] : {std::pair{-0.25f, 0.35f}, {0.25f, 0.35f}, {0.25f, -0.35f}, {-0.25f, -0.35f}})
-            round += name(At({x + dx, 0.0f, dz}));
+        for (const auto& [dx, dz] : {std::pair{-0.2f, 0.2f}, {0.2f, 0.2f}, {0.2f, -0.2f}, {-0.2f, -0.2f}})
+            round += name(At({x + dx, 0.0f, z + dz}));
         EXPECT_NE((round + round).find("RBWG"), std::string::npos) << round;
     }
+    host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-orientations.png");
 }
 
 TEST_F(SdlScene, AFrameThatShowsNothingNewIsNotDrawnAgain) {

@@ -14,16 +14,28 @@ using namespace Parts;
 using Engine::Core::SceneObject;
 using Engine::Core::Vector2;
 
-// A bar button at slot i of n across the bar, square of side `side`.
-Engine::Ui::Button& BarButton(SceneObject& bar, const char* name, const char* label, int i, int n, float side, int fontSize) {
-  const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-  SceneObject& object = Child(bar, name, {x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {side, side * 0.8f}, {0.0f, 0.0f});
+// Sizes in canvas units. The game's canvas is laid out for a landscape screen and matches its
+// width, so a portrait screen has more units across than pixels: its parts are drawn larger.
+struct Sizes {
+  float tabWidth, tabHeight, badge, autoWidth, autoHeight;
+  int fontSize, arrowSize;
+};
+constexpr Sizes LandscapeSizes{160.0f, 56.0f, 54.0f, 272.0f, 100.0f, 30, 44};
+constexpr Sizes PortraitSizes{280.0f, 96.0f, 90.0f, 460.0f, 170.0f, 40, 76};
+
+// A bar button filling slot i of n across the bar, with a margin all round.
+Engine::Ui::Button& BarButton(SceneObject& bar, const char* name, const char* label, int i, int n, int fontSize) {
+  const float slot = 1.0f / static_cast<float>(n);
+  const float left = slot * (static_cast<float>(i) + 0.08f);
+  const float right = slot * (static_cast<float>(i) + 0.92f);
+  SceneObject& object = Child(bar, name, {left, 0.12f}, {right, 0.88f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   return LabelledButton(object, label, fontSize);
 }
 
 // The remaining uses, as a badge on the button's upper right corner.
 Engine::Ui::Text& CountBadge(Engine::Ui::Button& button, const char* name, float side) {
-  SceneObject& badge = Child(button.sceneObject(), name, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {side, side}, {-8.0f, -8.0f});
+  SceneObject& badge = Child(button.sceneObject(), name, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {side, side},
+                             {-side * 0.5f, -side * 0.5f});
   Panel(badge, Colors::Accent).raycastTarget(false);
   return Label(badge, "0", static_cast<int>(side * 0.6f), Colors::Label, true);
 }
@@ -31,10 +43,10 @@ Engine::Ui::Text& CountBadge(Engine::Ui::Button& button, const char* name, float
 void BuildMenu(SceneObject& root, bool landscape) {
   Stretch(root);
   auto& view = root.AddComponent<InGamePopUpMenuView>();
-  const float side = landscape ? 170.0f : 140.0f;
-  const int fontSize = landscape ? 30 : 24;
+  const Sizes& size = landscape ? LandscapeSizes : PortraitSizes;
 
-  // Lowered, the whole bar lies under the bottom edge; raised by its own height it shows.
+  // Lowered, the whole bar lies under the bottom edge; the view fits its height to the lift, so
+  // that raised it shows all of it.
   SceneObject& bar = Child(root, "ButtonsRoot", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
                            {0.0f, HudTemplates::BarHeight}, {0.0f, -HudTemplates::BarHeight});
   Panel(bar, Colors::Bar);
@@ -42,29 +54,30 @@ void BuildMenu(SceneObject& root, bool landscape) {
 
   // The tab above the bar: the arrow turns to show which way the bar will go. Touches pass
   // through it to the table, whose bare touch is what raises the bar.
-  SceneObject& tab = Child(bar, "Tab", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {160.0f, 56.0f}, {0.0f, 0.0f});
+  SceneObject& tab = Child(bar, "Tab", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {size.tabWidth, size.tabHeight}, {0.0f, 0.0f});
   Panel(tab, Colors::Bar).raycastTarget(false);
-  SceneObject& arrow = Child(tab, "tapToUpToggle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {48.0f, 48.0f}, {0.0f, 0.0f});
+  SceneObject& arrow = Child(tab, "tapToUpToggle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {size.tabHeight, size.tabHeight}, {0.0f, 0.0f});
   view.tapToUpToggle = &Panel(arrow, Colors::Clear);
   view.tapToUpToggle->raycastTarget(false);
-  Label(arrow, ">", 44, Colors::Accent, true);
+  Label(arrow, ">", size.arrowSize, Colors::Accent, true);
   arrow.transform().localEulerAngles({0.0f, 0.0f, 90.0f});
 
   constexpr int n = 7;
-  view.AlmanacButton = &BarButton(bar, "AlmanacButton", "Themes", 0, n, side, fontSize);
-  view.SettingsButton = &BarButton(bar, "SettingsButton", "Settings", 1, n, side, fontSize);
-  view.NewGameButton = &BarButton(bar, "NewGameButton", "New", 2, n, side, fontSize);
-  view.HelpButton = &BarButton(bar, "HelpButton", "Hint", 3, n, side, fontSize);
-  view.UndoButton = &BarButton(bar, "UndoButton", "Undo", 4, n, side, fontSize);
-  view.Stick = &BarButton(bar, "Stick", "Wand", 5, n, side, fontSize);
-  view.StickCount = &CountBadge(*view.Stick, "StickCount", side * 0.32f);
-  view.Shuffle = &BarButton(bar, "Shuffle", "Shuffle", 6, n, side, fontSize);
-  view.ShuffleCount = &CountBadge(*view.Shuffle, "ShuffleCount", side * 0.32f);
+  view.AlmanacButton = &BarButton(bar, "AlmanacButton", "Themes", 0, n, size.fontSize);
+  view.SettingsButton = &BarButton(bar, "SettingsButton", "Settings", 1, n, size.fontSize);
+  view.NewGameButton = &BarButton(bar, "NewGameButton", "New", 2, n, size.fontSize);
+  view.HelpButton = &BarButton(bar, "HelpButton", "Hint", 3, n, size.fontSize);
+  view.UndoButton = &BarButton(bar, "UndoButton", "Undo", 4, n, size.fontSize);
+  view.Stick = &BarButton(bar, "Stick", "Wand", 5, n, size.fontSize);
+  view.StickCount = &CountBadge(*view.Stick, "StickCount", size.badge);
+  view.Shuffle = &BarButton(bar, "Shuffle", "Shuffle", 6, n, size.fontSize);
+  view.ShuffleCount = &CountBadge(*view.Shuffle, "ShuffleCount", size.badge);
 
-  // Offered above the bar's tab row, on the right, whether the bar is up or down.
-  SceneObject& autoCollect = Child(root, "AutoCollect", {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                   {side * 1.6f, side * 0.6f}, {-24.0f, 80.0f});
-  view.AutoCollect = &LabelledButton(autoCollect, "Collect all", fontSize, Colors::Accent);
+  // Offered on the right, clear of the raised bar.
+  SceneObject& autoCollect = Child(root, "AutoCollect", {1.0f, 0.42f}, {1.0f, 0.42f}, {1.0f, 0.0f},
+                                   {size.autoWidth, size.autoHeight}, {-size.autoHeight * 0.3f, 0.0f});
+  view.AutoCollect = &LabelledButton(autoCollect, "Collect all", size.fontSize, Colors::Accent);
 }
 
 }  // namespace

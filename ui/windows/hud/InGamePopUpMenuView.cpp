@@ -22,6 +22,16 @@ void InGamePopUpMenuView::AutoCollectOpen(bool view, std::function<void()> compl
   if (complete) tween->OnComplete(std::move(complete));
 }
 
+void InGamePopUpMenuView::FitBar(float pixels) {
+  if (!ButtonsRoot) return;
+  const Engine::Core::Transform* parent = ButtonsRoot->transform().parent();
+  const float scale = parent ? parent->lossyScale().y : 1.0f;
+  if (!(scale > 0.0f)) return;
+  const float height = pixels / scale;
+  ButtonsRoot->sizeDelta({ButtonsRoot->sizeDelta().x, height});
+  ButtonsRoot->anchoredPosition({ButtonsRoot->anchoredPosition().x, -height});
+}
+
 void InGamePopUpMenuView::Show(bool val) {
   if (val) Show();
   else Hide();

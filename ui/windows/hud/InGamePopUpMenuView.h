@@ -35,6 +35,9 @@ class InGamePopUpMenuView : public Framework::UiView {
   // Activates the auto-collect button and grows it to full size (view) or shrinks it to nothing,
   // then calls complete when given. Shrunk, it stays active but cannot be touched.
   void AutoCollectOpen(bool view, std::function<void()> complete = {});
+  // Makes the lowered bar exactly as tall as a lift of `pixels` on the screen and puts it just
+  // under the bottom edge, whatever the canvas's scale.
+  void FitBar(float pixels);
   // Shows or hides the whole menu.
   void Show(bool val);
   using Framework::UiView::Show;

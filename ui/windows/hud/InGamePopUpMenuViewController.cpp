@@ -7,6 +7,7 @@
 #include "engine/core/TweenTargets.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "model/generated/ActionEntity.h"
 #include "rules/utils/GameExtensions.h"
 #include "shell/GameSignals.h"
@@ -49,7 +50,13 @@ InGamePopUpMenuViewController::InGamePopUpMenuViewController(
       _firebase(std::move(firebase)) {}
 
 void InGamePopUpMenuViewController::Initialize() {
-  if (View->ButtonsRoot) _startPos = View->ButtonsRoot->transform().position();
+  if (View->ButtonsRoot) {
+    // Laid out for the screen as it is now: the host may have sized the screen since the canvas
+    // last did its layout, and the bar's slides are made from this place.
+    if (auto* canvas = View->ButtonsRoot->sceneObject().GetComponentInParent<Engine::Ui::Canvas>()) canvas->Refresh();
+    View->FitBar(BarLift);
+    _startPos = View->ButtonsRoot->transform().position();
+  }
   View->sceneObject().SetActive(false);
   _disposables.Add(_signalBus->Subscribe<Shell::Signals::SignalOpenInGameMenu>([this] { ToggleMenu(); }));
 

@@ -27,7 +27,7 @@ void NoticeTemplates::Register(Engine::Core::ObjectTemplates& templates) {
     SceneObject& title = Child(body, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 80.0f}, {0.0f, -24.0f});
     Label(title, "CAN'T USE", 44, Colors::Accent, true);
     SceneObject& message = Child(body, "Message", {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {-48.0f, 120.0f}, {0.0f, 10.0f});
-    Label(message, "No card on the table can take it now.", 26, Colors::Light);
+    Lines(message, "No card on the table\ncan take it now.", 30);
     SceneObject& ok = Child(body, "Ok", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 28.0f});
     view.Ok = &LabelledButton(ok, "OK", 36, Colors::Accent);
   });

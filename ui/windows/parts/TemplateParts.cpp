@@ -1,5 +1,7 @@
 #include "ui/windows/parts/TemplateParts.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace Ui::Windows::Parts {
@@ -42,6 +44,21 @@ Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& te
   label.bold(bold);
   label.raycastTarget(false);
   return label;
+}
+
+void Lines(Engine::Core::SceneObject& parent, const std::string& text, int fontSize, const Engine::Core::Color& color) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  const float lineHeight = static_cast<float>(fontSize) * 1.4f;
+  const float top = lineHeight * static_cast<float>(lines.size()) * 0.5f;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Engine::Core::SceneObject& line = Child(parent, "Line" + std::to_string(i + 1), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 1.0f},
+                                            {0.0f, lineHeight}, {0.0f, top - lineHeight * static_cast<float>(i)});
+    Label(line, lines[i], fontSize, color);
+  }
 }
 
 Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize,

@@ -18,7 +18,7 @@ namespace Colors {
 inline constexpr Engine::Core::Color Bar{0.05f, 0.20f, 0.12f, 0.92f};
 inline constexpr Engine::Core::Color Button{0.93f, 0.89f, 0.78f, 1.0f};
 inline constexpr Engine::Core::Color Accent{0.98f, 0.76f, 0.22f, 1.0f};
-inline constexpr Engine::Core::Color Panel{0.10f, 0.27f, 0.17f, 0.96f};
+inline constexpr Engine::Core::Color Panel{0.10f, 0.27f, 0.17f, 1.0f};
 inline constexpr Engine::Core::Color Label{0.12f, 0.12f, 0.12f, 1.0f};
 inline constexpr Engine::Core::Color Light{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Engine::Core::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
@@ -36,6 +36,9 @@ Engine::Ui::Image& Panel(Engine::Core::SceneObject& object, const Engine::Core::
 // A label filling its parent, which touches pass through to the parent.
 Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& text, int fontSize,
                         const Engine::Core::Color& color = Colors::Label, bool bold = false);
+// Lines of text split at '\n', one label each, stacked down the parent from its middle.
+void Lines(Engine::Core::SceneObject& parent, const std::string& text, int fontSize,
+           const Engine::Core::Color& color = Colors::Light);
 // A button with a coloured face and a centred label on object.
 Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize,
                                    const Engine::Core::Color& face = Colors::Button);

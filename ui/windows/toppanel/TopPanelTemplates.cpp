@@ -12,8 +12,9 @@ using Engine::Core::SceneObject;
 void Build(SceneObject& root, bool landscape) {
   Stretch(root);
   auto& view = root.AddComponent<TopPanelView>();
-  const float height = landscape ? 72.0f : 96.0f;
-  const int fontSize = landscape ? 36 : 44;
+  // The portrait canvas has more units across than pixels (see the HUD's templates).
+  const float height = landscape ? 72.0f : 130.0f;
+  const int fontSize = landscape ? 36 : 64;
   SceneObject& strip = Child(root, "Strip", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, height}, {0.0f, 0.0f});
   Panel(strip, Colors::Shade).raycastTarget(false);
   SceneObject& time = Child(strip, "time", {0.0f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {-48.0f, 0.0f}, {0.0f, 0.0f});

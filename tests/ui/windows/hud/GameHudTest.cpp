@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ui/windows/hud/ITouchpadViewController.h"
 #include "ui/windows/notices/BlockScreenWindow.h"
 #include "ui/windows/notices/CantUseWindow.h"
+#include "ui/windows/toppanel/TopPanelWindow.h"
 
 namespace UiWindowsTests {
 namespace {
@@ -264,6 +266,34 @@ TEST_F(MenuButtonsTest, AVideoFinishedAfterTheSceneEndedCreditsNothing) {
   // And the buttons no longer answer.
   EXPECT_TRUE(Click(menu().UndoButton));
   EXPECT_TRUE(Commands().empty());
+}
+
+}  // namespace
+}  // namespace UiWindowsTests
+
+namespace UiWindowsTests {
+namespace {
+
+// The controllers are reached through every contract the game scene's container calls them by.
+TEST(GameSceneBindings, ControllersAreBoundToTheirWholeContracts) {
+  HudFixture hud(true);
+  hud.Start();
+  auto& c = hud.container();
+  const auto touchpad = hud.Resolve<TouchpadViewController>();
+  const auto menu = hud.Resolve<InGamePopUpMenuViewController>();
+  const auto panel = hud.Resolve<Ui::Windows::TopPanelViewController>();
+  EXPECT_EQ(c.Resolve<Ui::Windows::ITouchpadViewController>().get(), static_cast<Ui::Windows::ITouchpadViewController*>(touchpad.get()));
+  const auto contains = [](const auto& list, const auto* item) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; });
+  };
+  const auto initializables = c.ResolveAll<Engine::Di::IInitializable>();
+  EXPECT_TRUE(contains(initializables, static_cast<Engine::Di::IInitializable*>(touchpad.get())));
+  EXPECT_TRUE(contains(initializables, static_cast<Engine::Di::IInitializable*>(menu.get())));
+  EXPECT_TRUE(contains(c.ResolveAll<Engine::Rx::IDisposable>(), static_cast<Engine::Rx::IDisposable*>(menu.get())));
+  EXPECT_TRUE(contains(c.ResolveAll<::Utils::IUiInitializable>(), static_cast<::Utils::IUiInitializable*>(panel.get())));
+  // The top panel waits for the game's start, not the container's.
+  EXPECT_FALSE(contains(initializables, dynamic_cast<Engine::Di::IInitializable*>(panel.get())));
+  EXPECT_FALSE(hud.Resolve<Ui::Windows::TopPanelView>()->sceneObject().activeSelf());
 }
 
 }  // namespace
