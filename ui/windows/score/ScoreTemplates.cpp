@@ -38,25 +38,31 @@ Engine::Ui::Text& Row(SceneObject& panel, const std::string& name, const std::st
 void BuildScore(SceneObject& root, bool landscape) {
   auto& view = root.AddComponent<ScoreView>();
   DialogRoot(root, {0.02f, 0.10f, 0.06f, 0.96f});
-  const Vector2 size = landscape ? Vector2{900, 760} : Vector2{600, 900};
+  // The portrait screen is as wide as the landscape one is and almost twice as tall, so the
+  // portrait panel is the larger one.
+  const Vector2 size = landscape ? Vector2{900, 760} : Vector2{1400, 2000};
   SceneObject& panel = Body(root, size).sceneObject();
   const float top = size.y * 0.5f;
-  const int font = landscape ? 34 : 30;
-  Label(panel, "Title", "YOU WIN!", {0, top - 80}, {size.x - 40, 90}, landscape ? 64 : 56, Colors::Frame, true);
-  view.quelonCards = &Label(panel, "Cards", "", {0, top - 150}, {size.x - 40, 40}, 24);
+  const int font = landscape ? 34 : 72;
+  Label(panel, "Title", "YOU WIN!", {0, top - (landscape ? 80 : 190)}, {size.x - 40, landscape ? 90.0f : 200.0f},
+        landscape ? 64 : 140, Colors::Frame, true);
+  view.quelonCards = &Label(panel, "Cards", "", {0, top - (landscape ? 150 : 330)}, {size.x - 40, 60}, landscape ? 24 : 48);
   const char* names[] = {"time", "bestTime", "moves", "bestMoves", "wins", "defeats"};
   const char* labels[] = {"TIME", "BEST TIME", "MOVES", "BEST MOVES", "WINS", "DEFEATS"};
   Engine::Ui::Text* texts[6]{};
-  const float step = landscape ? 70.0f : 90.0f;
-  for (int i = 0; i < 6; ++i) texts[i] = &Row(panel, names[i], labels[i], top - 230 - step * i, size.x, font);
+  const float step = landscape ? 70.0f : 210.0f;
+  const float first = landscape ? 230.0f : 500.0f;
+  for (int i = 0; i < 6; ++i) texts[i] = &Row(panel, names[i], labels[i], top - first - step * i, size.x, font);
   view.time = texts[0];
   view.bestTime = texts[1];
   view.moves = texts[2];
   view.bestMoves = texts[3];
   view.wins = texts[4];
   view.defeats = texts[5];
-  view.next = &LabelledButton(panel, "Next", "NEXT DEAL", {0, -top + 80}, {320, 90}, Colors::Confirm);
-  view.handBack = &Child(panel, "HandBack", {0, -top + 80}, {340, 100});
+  const Vector2 button = landscape ? Vector2{320, 90} : Vector2{760, 200};
+  const float buttonY = -top + (landscape ? 80.0f : 220.0f);
+  view.next = &LabelledButton(panel, "Next", "NEXT DEAL", {0, buttonY}, button, Colors::Confirm);
+  view.handBack = &Child(panel, "HandBack", {0, buttonY}, {button.x + 20, button.y + 10});
   view.mask = &Child(root, "Mask", {0, 0}, {4000, 4000});
   view.mask->AddComponent<Engine::Ui::Image>().color({0, 0, 0, 0.4f});
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "model/Contexts.h"
 #include "shell/ISceneLoadingManager.h"
+#include "shell/data/ICardsBase.h"
 #include "shell/SignalInstaller.h"
 #include "shell/save/SaveGameService.h"
 #include "tests/support/EngineHarness.h"
@@ -65,6 +66,23 @@ class RecordingSceneLoading final : public Shell::ISceneLoadingManager {
   std::shared_ptr<CallLog> _log;
 };
 
+// Card backs of the given names and nothing else of a card set.
+class NamedCardBacks final : public Shell::ICardsBase {
+ public:
+  explicit NamedCardBacks(const std::vector<std::string>& names) {
+    for (const auto& name : names) _backs.push_back(std::make_shared<Engine::Core::Texture>(name, 256, 360));
+  }
+  TexturePtr GetCardTexture(Core::Cards::ECardRank, Core::Cards::ECardSuit) const override { return nullptr; }
+  const std::vector<TexturePtr>& CardBacks() const override { return _backs; }
+  int TotalCards() const override { return 52; }
+  const std::string& DealCardsPrefab() const override { return _none; }
+  const std::string& SpadeBreakPrefab() const override { return _none; }
+
+ private:
+  std::vector<TexturePtr> _backs;
+  std::string _none;
+};
+
 // The HUD under the game's windows.
 using Hud = UiFrameworkTests::TestWindow<1>;
 
@@ -73,7 +91,8 @@ using Hud = UiFrameworkTests::TestWindow<1>;
 // over real files (through the recording journal), and recording fakes of the settings, audio,
 // ads and event logger. Tests install their windows, Start, then tap their way through them.
 struct DialogsFixture {
-  explicit DialogsFixture(bool horizontal) {
+  explicit DialogsFixture(bool horizontal, Ui::Framework::EWindowLayer windowLayer = Ui::Framework::EWindowLayer::Local)
+      : layer(windowLayer) {
     engine.screen().SetSize(horizontal ? 1920 : 1080, horizontal ? 1080 : 1920);
     settings->settings = std::make_shared<Shell::PlayerSettings>();
     settings->settings->OrientationType =
@@ -94,7 +113,7 @@ struct DialogsFixture {
       c.Bind<Shell::ISceneLoadingManager>().FromInstance(sceneLoading);
     }));
     context.AddInstaller(std::make_shared<Shell::SignalInstaller>());
-    context.AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(Ui::Framework::EWindowLayer::Local));
+    context.AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(layer));
     engine.templates().Register("View1", [](Engine::Core::SceneObject& root) {
       Engine::Ui::RectTransform::Of(root);
       root.AddComponent<UiFrameworkTests::TestView<1>>();
@@ -120,11 +139,11 @@ struct DialogsFixture {
   }
   template <class TWindow>
   void Open() {
-    Ui::Framework::SignalExtensions::OpenWindow<TWindow>(container().Bus(), Ui::Framework::EWindowLayer::Local);
+    Ui::Framework::SignalExtensions::OpenWindow<TWindow>(container().Bus(), layer);
     engine.StepFrames(1);
   }
   void Back() {
-    Ui::Framework::SignalExtensions::BackWindow(container().Bus(), Ui::Framework::EWindowLayer::Local);
+    Ui::Framework::SignalExtensions::BackWindow(container().Bus(), layer);
     engine.StepFrames(1);
   }
   // The names of the open windows, bottom first.
@@ -144,8 +163,9 @@ struct DialogsFixture {
     engine.StepFrames(1);
   }
   // Long enough for every dialog fade to end.
-  void Settle() { engine.Step(1.0f); engine.StepFrames(2); }
+  void Settle() { engine.StepFrames(32); }
 
+  Ui::Framework::EWindowLayer layer;
   TestSupport::EngineHarness harness;
   Engine::Core::Engine& engine = harness.engine();
   TestSupport::UiBuilder ui{engine};

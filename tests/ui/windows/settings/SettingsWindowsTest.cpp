@@ -188,7 +188,7 @@ TEST_P(SettingsWindowsTest, CancellingTheOrientationShowsTheSettingsAgainAndTheS
   container().Bus().Fire(Shell::Signals::SignalToggleOrientationOn{!horizontal});
   EXPECT_EQ(view->horizontalOrientation->isOn(), !horizontal);
   EXPECT_TRUE(view->horizontalTransition->inTransition());
-  engine.Step(0.4f);
+  engine.StepFrames(12);
   EXPECT_FALSE(view->horizontalTransition->inTransition());
   EXPECT_EQ(view->horizontalTransition->isOn(), !horizontal);
 }
