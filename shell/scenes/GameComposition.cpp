@@ -85,6 +85,7 @@ void GameComposition::Start(const std::string& entry) {
     _project->AddInstaller(std::make_shared<SignalInstaller>());
     _project->AddInstaller(std::make_shared<SaveFilesPersistenceInstaller>(dataPath));
     _project->AddInstaller(std::make_shared<ProjectPrefabsInstaller>(_options.assetsFolder));
+    _project->AddInstaller(std::make_shared<ProjectUiPrefabInstaller>(_engine));
     _project->AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(Ui::Framework::EWindowLayer::Project));
     _project->AddInstaller(std::make_shared<AudioInstaller>(_engine));
     _project->AddInstaller(std::make_shared<Analytics::AnalyticsInstaller>(dataPath));

@@ -53,13 +53,9 @@ private:
 // orientation in the player settings (so a new orientation needs a new game scene).
 class GameUiPrefabInstaller final : public Engine::Di::Installer {
 public:
-    // The windows whose own issue has not landed yet: the buttons that would open them are hidden.
-    // Each window's issue takes its name out of this list when it binds the window.
-    static const std::vector<std::string>& WindowsStillToCome();
-
     explicit GameUiPrefabInstaller(Engine::Core::Engine& engine) : _engine(engine) {}
 
-    // The window templates, registered once per run.
+    // The window templates of the game and of the project, registered once per run.
     static void RegisterTemplates(Engine::Core::Engine& engine);
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/core/SceneContextHost.h"
 #include "engine/rx/MainThreadScheduler.h"
 #include "ui/framework/SignalExtensions.h"
+#include "ui/windows/project/LoadingWindow.h"
 
 namespace Shell {
 
@@ -25,8 +26,7 @@ void RunContextProcess::Do(std::function<void()> complete) {
 }
 
 void OpenLoadingWindowProcess::Do(std::function<void()> complete) {
-    // By its window name: the loading window belongs to the project's windows.
-    Ui::Framework::SignalExtensions::OpenWindow(*_signalBus, "Loading", Ui::Framework::EWindowLayer::Project);
+    Ui::Framework::SignalExtensions::OpenWindow<Ui::Windows::LoadingWindow>(*_signalBus, Ui::Framework::EWindowLayer::Project);
     CompleteNextFrame(_engine, std::move(complete));
 }
 

@@ -6,6 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/rx/MainThreadScheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/windows/project/ProjectTemplates.h"
 #include "rules/bootstrap/MatchModeService.h"
 #include "rules/systems/EngineTimeProvider.h"
 #include "shell/ProxySignalNotifier.h"
@@ -135,6 +141,17 @@ void ProjectPrefabsInstaller::InstallBindings() {
     if (!ResourceSubstitute::GetSubstituteData<Ads::Emulator::IAdEmulatorSettings>(emulator) || !emulator)
         emulator = Ads::Emulator::AdManagerEmulatorSettings::Load(_assetsFolder);
     Ads::Emulator::AdManagerEmulatorSettings::Bind(Container(), emulator);
+}
+
+void ProjectUiPrefabInstaller::InstallBindings() {
+    Engine::Core::SceneObject& canvas = _engine.CreateObject("ProjectCanvas");
+    Engine::Ui::RectTransform::Of(canvas);
+    // Above the game's canvas.
+    canvas.AddComponent<Engine::Ui::Canvas>().sortingOrder(10);
+    canvas.AddComponent<Engine::Ui::CanvasScaler>();
+    canvas.AddComponent<Engine::Ui::GraphicRaycaster>();
+    _engine.DontDestroyOnLoad(canvas);
+    Ui::Windows::ProjectTemplates::Bind(Container(), &canvas.transform());
 }
 
 }  // namespace Shell

@@ -44,4 +44,17 @@ private:
     std::filesystem::path _assetsFolder;
 };
 
+// The project-wide windows' views, the loading screen and the consent question, on a canvas that
+// outlives every scene.
+class ProjectUiPrefabInstaller final : public Engine::Di::Installer {
+public:
+    explicit ProjectUiPrefabInstaller(Engine::Core::Engine& engine) : _engine(engine) {}
+
+protected:
+    void InstallBindings() override;
+
+private:
+    Engine::Core::Engine& _engine;
+};
+
 }  // namespace Shell

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "shell/settings/IPlayerSettingsService.h"
 #include "ui/framework/SignalExtensions.h"
+#include "ui/windows/project/ConsentWindow.h"
 
 namespace Shell {
 
@@ -51,7 +52,7 @@ void SplashView::OnWaitEnded() {
     }
     // The first answer, whichever it is, starts the loading.
     Replace(_consent->OnComplete().Subscribe([this](const bool&) { StartLoading(); }));
-    Ui::Framework::SignalExtensions::OpenWindow(*_signalBus, "Consent", Ui::Framework::EWindowLayer::Project);
+    Ui::Framework::SignalExtensions::OpenWindow<Ui::Windows::ConsentWindow>(*_signalBus, Ui::Framework::EWindowLayer::Project);
 }
 
 void SplashView::StartLoading() {

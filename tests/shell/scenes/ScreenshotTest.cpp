@@ -12,6 +12,8 @@
 
 #include "engine/sdl/SdlHost.h"
 #include "engine/ui/Slider.h"
+#include "ui/windows/project/ConsentWindow.h"
+#include "ui/windows/tutorial/TutorialWindow.h"
 #include "tests/shell/scenes/GameFixture.h"
 
 namespace SceneTests {
@@ -52,17 +54,30 @@ struct Screen {
     std::unique_ptr<Engine::Sdl::SdlHost> host;
 };
 
-TEST(Screenshots, SplashAndTutorialOfAFirstStart) {
-    Screen screen({.firstStart = true});
+// From nothing: the consent question and the tutorial answered by taps where their layout puts
+// their buttons, then a deal.
+TEST(Screenshots, AFirstStartAsksForConsentTeachesAndDeals) {
+    Screen screen({.consentStored = false, .firstStart = true});
     ASSERT_TRUE(screen.host->ok());
+    auto consent = screen.game.Resolve<Ui::Windows::ConsentView>();
+    ASSERT_TRUE(screen.DrawUntil([&] { return consent->sceneObject().activeInHierarchy(); }, 100));
+    screen.DrawUntil([] { return false; }, 20);  // its entrance
+    screen.Save("Consent");
+    screen.game.TapOn(consent->ButtonAccept->sceneObject());
     ASSERT_TRUE(screen.DrawUntil([&] {
         auto* view = screen.game.Splash();
         return view != nullptr && view->progressBar->value() >= 0.5f;
     }, 400));
+    EXPECT_EQ(screen.game.Resolve<Ads::Appodeal::PlayerPrefsAppodealConsentWrapper>()->Accepted(), std::optional<bool>(true));
     screen.Save("Splash");
     ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.Scene(Shell::SceneNames::GameContext) != nullptr; }, 400));
-    screen.DrawUntil([] { return false; }, 60);
+    auto tutorial = screen.game.ResolveInGame<Ui::Windows::TutorialView>();
+    ASSERT_TRUE(screen.DrawUntil([&] { return tutorial->sceneObject().activeInHierarchy(); }, 60));
+    screen.DrawUntil([] { return false; }, 30);
     screen.Save("Tutorial");
+    screen.game.TapOn(tutorial->play->sceneObject());
+    ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.DealtCards() == 52 && screen.game.TableAtRest(); }, 30 * 30));
+    EXPECT_FALSE(screen.game.Resolve<Shell::IPlayerSettingsService>()->Settings()->FirstStart);
 }
 
 TEST(Screenshots, DealtTableInBothOrientations) {
