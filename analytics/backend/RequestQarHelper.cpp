@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -81,11 +82,21 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
     std::shared_ptr<Engine::Net::IHttpClient> client;
     Dispatch toMainThread;
     std::mutex queueMutex;
+    std::atomic<std::size_t> inFlight{0};
 
     // Hands the request to the client; once the transport is gone the completion is dropped,
     // which completes it as abandoned.
     void Start(HttpRequest request, OnceCompletion::Handler handler) {
-        auto completion = OnceCompletion::Make(std::move(handler));
+        ++inFlight;
+        // Counted down after the handler, so a replay's next request is counted before its
+        // predecessor leaves the count.
+        auto completion = OnceCompletion::Make([self = shared_from_this(), handler = std::move(handler)](HttpResponse answer) {
+            struct Done {
+                Core& core;
+                ~Done() { --core.inFlight; }
+            } done{*self};
+            handler(std::move(answer));
+        });
         std::unique_lock lock(clientMutex);
         if (client) client->Send(std::move(request), std::move(completion));
     }
@@ -126,8 +137,8 @@ struct RequestQarHelper::Core : std::enable_shared_from_this<Core> {
     [[nodiscard]] std::string Params() { return BuildPathParams(utils->GetBaseParams()); }
 
     void Send(RequestType type, const std::string& uri, const std::optional<std::string>& body, ResponseCallback callback,
-              bool addToRequestQueue) {
-        HttpRequest request = MakeRequest(type, uri + Params(), body);
+              bool addToRequestQueue, bool withQarParams = true) {
+        HttpRequest request = MakeRequest(type, withQarParams ? uri + Params() : uri, body);
         ModelPtr model = addToRequestQueue
                              ? std::make_shared<QarRequestModel>(type, uri, type == RequestType::Get ? std::nullopt : body,
                                                                  std::chrono::system_clock::now())
@@ -223,17 +234,25 @@ RequestQarHelper::RequestQarHelper(QarConfigModel config, std::shared_ptr<IQarUt
     core_->TrimToLimit();
 }
 
-RequestQarHelper::~RequestQarHelper() {
+// Released here, on the owner's thread: the client's destructor abandons what is still running.
+RequestQarHelper::~RequestQarHelper() { Shutdown(); }
+
+void RequestQarHelper::GetAsync(const std::string& uri, ResponseCallback response, bool addToRequestQueue) {
+    core_->Send(RequestType::Get, uri, std::nullopt, std::move(response), addToRequestQueue);
+}
+
+void RequestQarHelper::GetWithoutParamsAsync(const std::string& uri, ResponseCallback response) {
+    core_->Send(RequestType::Get, uri, std::nullopt, std::move(response), false, false);
+}
+
+std::size_t RequestQarHelper::InFlight() const noexcept { return core_->inFlight.load(); }
+
+void RequestQarHelper::Shutdown() {
     std::shared_ptr<Engine::Net::IHttpClient> released;
     {
         std::lock_guard lock(core_->clientMutex);
         released = std::move(core_->client);
     }
-    // Released here, on the owner's thread: the client's destructor abandons what is still running.
-}
-
-void RequestQarHelper::GetAsync(const std::string& uri, ResponseCallback response, bool addToRequestQueue) {
-    core_->Send(RequestType::Get, uri, std::nullopt, std::move(response), addToRequestQueue);
 }
 
 void RequestQarHelper::PostAsync(const std::string& uri, const std::string& json, ResponseCallback response, bool addToRequestQueue) {

@@ -47,6 +47,8 @@ public:
     // Callback path: the callback, when given, runs once on the main thread, after any queueing.
     // Only a network error queues (with the flag).
     void GetAsync(const std::string& uri, ResponseCallback response = {}, bool addToRequestQueue = false);
+    // The same without the path parameters, for a URL that ends in a query of its own.
+    void GetWithoutParamsAsync(const std::string& uri, ResponseCallback response);
     void PostAsync(const std::string& uri, const std::string& json, ResponseCallback response = {}, bool addToRequestQueue = false);
     void PostAsync(const std::string& uri, const char* json, ResponseCallback response = {}, bool addToRequestQueue = false) {
         PostAsync(uri, std::string(json), std::move(response), addToRequestQueue);
@@ -77,6 +79,12 @@ public:
     // Compact JSON; an absent (null) body gives "null".
     [[nodiscard]] static std::string ToJson(const Json& body);
     void AddRequestToQueue(std::shared_ptr<QarRequestModel> request);
+
+    // Requests handed to the HTTP client and not completed yet (replays included).
+    [[nodiscard]] std::size_t InFlight() const noexcept;
+    // Lets go of the HTTP client: what is still running is abandoned (and completes as a network
+    // error), and every later request completes the same way at once. For the client's quit.
+    void Shutdown();
 
     // Copies of the queued requests, oldest first (taken under the lock).
     [[nodiscard]] std::vector<QarRequestModel> QueuedRequests();

@@ -37,27 +37,28 @@ void DrawText(SDL_Renderer* renderer, const Ui::DrawItem& item, TextCache& texts
     const SDL_Color opaque{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255};
     const TextTexture text = texts.Get(item.text, size, opaque, item.bold);
     if (text.texture == nullptr) return;
-    float left = item.corners[0].x;
-    float right = item.corners[0].x;
-    float bottom = item.corners[0].y;
-    float top = item.corners[0].y;
-    for (const Core::Vector2& corner : item.corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
+    // The rectangle as laid out before its turn: its baseline runs from the lower left corner to the
+    // lower right one, its height from the lower left up to the upper left.
+    const Core::Vector2 across = item.corners[3] - item.corners[0];
+    const Core::Vector2 up = item.corners[1] - item.corners[0];
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(up.x, up.y);
+    const Core::Vector2 centre = (item.corners[0] + item.corners[2]) * 0.5f;
     const auto anchor = static_cast<int>(item.alignment);
     const int column = anchor % 3;  // left, centre, right
     const int row = anchor / 3;     // upper, middle, lower
     const float w = static_cast<float>(text.width);
     const float h = static_cast<float>(text.height);
-    const float x = column == 0 ? left : column == 1 ? (left + right - w) / 2 : right - w;
-    const float yTop = row == 0 ? top : row == 1 ? (top + bottom + h) / 2 : bottom + h;
-    const SDL_FPoint at = ToSdl(Core::Vector2(x, yTop), viewport);
-    const SDL_FRect to{at.x, at.y, w, h};
+    // The text's top left corner relative to the centre, x to the right and y down.
+    const float left = column == 0 ? -width / 2 : column == 1 ? -w / 2 : width / 2 - w;
+    const float top = row == 0 ? -height / 2 : row == 1 ? -h / 2 : height / 2 - h;
+    const SDL_FPoint at = ToSdl(centre, viewport);
+    const SDL_FRect to{at.x + left, at.y + top, w, h};
+    const SDL_FPoint pivot{-left, -top};
+    // Screen y grows upwards in the draw list and downwards for SDL, whose angles turn clockwise.
+    const double degrees = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
     SDL_SetTextureAlphaMod(text.texture, Channel(item.color.a));
-    SDL_RenderCopyF(renderer, text.texture, nullptr, &to);
+    SDL_RenderCopyExF(renderer, text.texture, nullptr, &to, degrees, &pivot, SDL_FLIP_NONE);
 }
 
 void Mix(std::uint64_t& hash, const void* data, std::size_t size) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/sdl/SdlHost.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/UiBuilder.h"
@@ -220,6 +222,42 @@ TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
         EXPECT_NE((round + round).find("RBWG"), std::string::npos) << round;
     }
     host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-orientations.png");
+}
+
+TEST_F(SdlScene, ATurnedTextIsDrawnTurned) {
+    const SDL_Rect area = host->geometry().viewport;
+    TestSupport::UiBuilder ui(harness.engine());
+    SceneObject& canvas = ui.Canvas("Canvas");
+    // A long label a quarter turned about its centre, as the menu's arrow turns.
+    SceneObject& label = ui.Rect(canvas, "Label", {area.w / 2.0f - 150, area.h / 2.0f - 20}, {300, 40});
+    auto* rect = label.GetComponent<Engine::Ui::RectTransform>();
+    rect->pivot({0.5f, 0.5f});
+    rect->anchoredPosition({area.w / 2.0f, area.h / 2.0f});
+    label.transform().localEulerAngles(Vector3(0, 0, 90));
+    auto& text = label.AddComponent<Engine::Ui::Text>();
+    text.text("IIIIIIIIIIII");
+    text.fontSize(32);
+    host->DrawEngineCanvases();
+    harness.StepFrames(1);
+    ASSERT_TRUE(host->Render());
+    SDL_Surface* surface = host->ReadPixels();
+    int left = area.w, right = 0, bottom = area.h, top = 0;
+    for (int y = 0; y < area.h; ++y)
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 value = static_cast<Uint32*>(surface->pixels)[(area.y + y) * (surface->pitch / 4) + area.x + x];
+            Uint8 r, g, b;
+            SDL_GetRGB(value, surface->format, &r, &g, &b);
+            if (r < 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    SDL_FreeSurface(surface);
+    host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-turned-text.png");
+    ASSERT_LT(left, right);
+    EXPECT_GT(top - bottom, 3 * (right - left)) << "the text lies across, not up the screen";
+    EXPECT_NEAR((left + right) / 2.0, area.w / 2.0, 10.0);  // turned about its centre
 }
 
 TEST_F(SdlScene, AFrameThatShowsNothingNewIsNotDrawnAgain) {

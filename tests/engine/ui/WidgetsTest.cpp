@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/support/EngineHarness.h"
@@ -74,6 +75,20 @@ TEST_F(WidgetsTest, AToggleClickSeesTheStateAfterTheClick) {
     EXPECT_EQ(atClick, (std::vector<bool>{true, false}));
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_TRUE(toggle.isOn());
+}
+
+TEST_F(WidgetsTest, ATextAnnouncesEachChangeOfItsTextAndACopyHasNoListeners) {
+    Text& text = canvas.AddComponent<Text>();
+    int changes = 0;
+    auto subscription = text.TextChanged().Subscribe([&](const Unit&) { ++changes; });
+    text.text("TIME");
+    text.text("TIME");
+    text.text("MOVES");
+    EXPECT_EQ(changes, 2) << "setting the same text again is no change";
+    Text copy(text);
+    copy.text("WINS");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(copy.text(), "WINS");
 }
 
 TEST_F(WidgetsTest, AButtonTintsItsGraphicWhenPressedOrUnusable) {

@@ -47,6 +47,8 @@ TEST_P(ScoreWindowsTest, GivingUpTheDealCountsOneDefeatAndRestartsOnceEvenUnderA
   Open<NewGamePopUpWindow>();
   auto view = Resolve<NewGamePopUpView>();
   EXPECT_EQ(Windows(), (std::vector<std::string>{"W1", "NewGame"}));
+  auto hud = Resolve<UiFrameworkTests::TestView<1>>();
+  EXPECT_FALSE(hud->IsShow()) << "the dialog hides the HUD";
   EXPECT_FLOAT_EQ(view->body->transform().localScale().x, GetParam() ? 1.0f : 1.7f);
   Settle();
 
@@ -54,6 +56,7 @@ TEST_P(ScoreWindowsTest, GivingUpTheDealCountsOneDefeatAndRestartsOnceEvenUnderA
   Tap(view->okButton);  // still on screen through its fade
   Settle();
   EXPECT_EQ(Windows(), (std::vector<std::string>{"W1"}));
+  EXPECT_TRUE(hud->IsShow());
   EXPECT_EQ(log->Count("Interstitial Show"), 1);
   EXPECT_EQ(log->Count("level_finish 0"), 1);
   EXPECT_EQ(log->Count("level_finish 1"), 0);

@@ -61,6 +61,19 @@ TEST_P(SettingsWindowsTest, LeavingUntouchedSavesTheShownVolumesWithBothSwitches
   EXPECT_TRUE(settings->saved[0].MusicOn);
   EXPECT_TRUE(settings->saved[0].SoundFxOn);
   EXPECT_EQ(Stage(), EGameStage::Trick);
+
+  // Dragged to the sounds slider's left end, the effects go silent and that is what is kept.
+  Open<InGameSettingsWindow>();
+  Settle();
+  const auto corners = Engine::Ui::RectTransform::Of(view->sounds->sceneObject()).GetWorldCorners();
+  const float y = (corners[0].y + corners[2].y) * 0.5f;
+  events.Drag({(corners[0].x + corners[2].x) * 0.5f, y}, {corners[0].x - 40.0f, y});
+  engine.StepFrames(1);
+  EXPECT_FLOAT_EQ(view->sounds->value(), 0.0f);
+  Leave(false);
+  ASSERT_EQ(settings->saved.size(), 2u);
+  EXPECT_FLOAT_EQ(settings->saved[1].SoundFxVolume, 0.0f);
+  EXPECT_FLOAT_EQ(settings->saved[1].MusicVolume, 0.4f);
 }
 
 TEST_P(SettingsWindowsTest, LeavingResumesPlayOrTheUntakenAutoCollectOffer) {
@@ -191,6 +204,9 @@ TEST_P(SettingsWindowsTest, CancellingTheOrientationShowsTheSettingsAgainAndTheS
   engine.StepFrames(12);
   EXPECT_FALSE(view->horizontalTransition->inTransition());
   EXPECT_EQ(view->horizontalTransition->isOn(), !horizontal);
+
+  Leave(false);
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"W1"})) << "shown again, its buttons work again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SettingsWindowsTest, testing::Values(true, false),
