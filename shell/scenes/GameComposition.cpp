@@ -3,6 +3,10 @@
 #include "ads/AdWrapperInstaller.h"
 #include "ads/appodeal/AppodealInstaller.h"
 #include "analytics/AnalyticsInstaller.h"
+#include "analytics/backend/QarAnalytics.h"
+#include "analytics/backend/QarAnalyticsWrapper.h"
+#include "analytics/backend/QarClientSettings.h"
+#include "engine/di/Installer.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneContextHost.h"
@@ -65,6 +69,39 @@ SceneObject& Canvas(Engine::Core::Engine& engine, const std::string& name) {
     return canvas;
 }
 
+// The backend analytics client, made once per run on an object that survives every scene load (the
+// splash runs again at each orientation change and must not make a second one). Its server and
+// settings come from the data asset; with no server named, the logging-only twin stands in.
+class BackendAnalyticsInstaller final : public Engine::Di::Installer {
+public:
+    static constexpr const char* SettingsFile = "AnalyticsBackend.json";
+
+    BackendAnalyticsInstaller(Engine::Core::Engine& engine, std::filesystem::path assetsFolder)
+        : _engine(engine), _assetsFolder(std::move(assetsFolder)) {}
+
+protected:
+    void InstallBindings() override {
+        SceneObject& object = _engine.CreateObject("QarAnalytics");
+        _engine.DontDestroyOnLoad(object);
+        auto settings = Analytics::Backend::QarClientSettings::Load(_assetsFolder / SettingsFile);
+        Analytics::Backend::IQarAnalytics* client = nullptr;
+        if (settings.Auth.ServerUrl.empty()) {
+            client = &object.AddComponent<Analytics::Backend::QarAnalyticsWrapper>();
+        } else {
+            Analytics::Backend::QarAnalyticsOptions options;
+            options.Settings = std::move(settings);
+            client = &object.AddComponent<Analytics::Backend::QarAnalytics>(Analytics::Backend::QarConfigModel{}, std::move(options));
+        }
+        // The object owns it for the run.
+        Container().Bind<Analytics::Backend::IQarAnalytics>().FromInstance(
+            std::shared_ptr<Analytics::Backend::IQarAnalytics>(client, [](Analytics::Backend::IQarAnalytics*) {}));
+    }
+
+private:
+    Engine::Core::Engine& _engine;
+    std::filesystem::path _assetsFolder;
+};
+
 }  // namespace
 
 GameComposition::GameComposition(Engine::Core::Engine& engine, Options options) : _engine(engine), _options(std::move(options)) {
@@ -92,6 +129,7 @@ void GameComposition::Start(const std::string& entry) {
     _project->AddInstaller(std::make_shared<Ads::Appodeal::AppodealInstaller>(
         Ads::Appodeal::AppodealInstaller::Options::Load(_options.assetsFolder), nullptr));
     _project->AddInstaller(std::make_shared<Ads::AdWrapperInstaller>());
+    _project->AddInstaller(std::make_shared<BackendAnalyticsInstaller>(_engine, _options.assetsFolder));
     // Registered first, so its objects' failures are logged and the others go on.
     _registration = _engine.RegisterContext(_project);
     _project->Install();

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "analytics/IFirebaseHandler.h"
+#include "analytics/backend/QarAnalytics.h"
 #include "model/ContextsExtensions.h"
 #include "rules/systems/ITimeProvider.h"
 #include "shell/scenes/SplashView.h"
@@ -111,6 +112,7 @@ TEST(Composition, TheOrientationReloadGoesThroughTheSplashAndBuildsTheGameAgain)
     game.Start();
     ASSERT_TRUE(game.UntilDealt());
     auto logger = game.Resolve<Analytics::IFirebaseHandler>();
+    auto backend = game.Resolve<Analytics::Backend::IQarAnalytics>();
     auto settings = game.Resolve<Shell::IPlayerSettingsService>()->Settings();
     settings->OrientationType = Shell::EOrientationType::Horizontal;
     game.Resolve<Shell::IPlayerSettingsService>()->SaveSettings(settings);
@@ -120,6 +122,9 @@ TEST(Composition, TheOrientationReloadGoesThroughTheSplashAndBuildsTheGameAgain)
     EXPECT_EQ(game.engine().screen().orientation(), Engine::Core::ScreenOrientation::LandscapeLeft);
     ASSERT_TRUE(game.UntilDealt(400 + 30 * 30));
     EXPECT_EQ(game.Resolve<Analytics::IFirebaseHandler>(), logger);
+    // One backend client for the run: the splash's second start made none.
+    EXPECT_EQ(game.Resolve<Analytics::Backend::IQarAnalytics>(), backend);
+    EXPECT_NE(Analytics::Backend::QarAnalytics::Instance(), nullptr);
     EXPECT_EQ(game.engine().scenes().sceneCount(), 2);  // the untitled start scene and the game
 }
 
