@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -49,10 +50,13 @@ struct Game {
     pid_t pid = -1;
     std::filesystem::path log;
 
-    Game(const std::filesystem::path& dataHome, const std::filesystem::path& logFile) : log(logFile) {
-        std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                           "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                           "XDG_DATA_HOME=" + dataHome.string()};
+    // display empty: offscreen.
+    Game(const std::filesystem::path& dataHome, const std::filesystem::path& logFile, const std::string& display = {})
+        : log(logFile) {
+        std::vector<std::string> variables{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                           "SDL_FRAMEBUFFER_ACCELERATION=0", "XDG_DATA_HOME=" + dataHome.string()};
+        variables.push_back(display.empty() ? "SDL_VIDEODRIVER=offscreen" : "DISPLAY=" + display);
+        if (!display.empty()) variables.push_back("LSAN_OPTIONS=suppressions=" SOLITAIRE_SYSTEM_LEAKS);
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry(*e);
             if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) variables.push_back(entry);
@@ -94,6 +98,26 @@ struct Game {
     }
 };
 
+// Runs a program to its end and returns its standard output.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+bool WaitFor(Game& game, const std::function<bool()>& done, std::chrono::seconds watchdog) {
+    const auto end = std::chrono::steady_clock::now() + watchdog;
+    while (std::chrono::steady_clock::now() < end && game.Running()) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
 TEST(Smoke, TheGameDealsAutosavesAndStopsOnSigterm) {
     TestSupport::TempDir home;
     const auto folder = home.path() / "Solitaire";
@@ -112,6 +136,57 @@ TEST(Smoke, TheGameDealsAutosavesAndStopsOnSigterm) {
     EXPECT_EQ(log.find("Sanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+}
+
+// From nothing, in a window on a virtual display: the consent question and the tutorial answered by
+// real clicks where their layout puts their buttons (as fractions of the game's window), then a deal.
+TEST(Smoke, AFreshStartInAWindowIsAnsweredByClicksAndDeals) {
+    if (Output("which Xvfb xdotool | wc -l").find('2') == std::string::npos) GTEST_SKIP() << "no Xvfb or xdotool";
+    const std::string display = ":" + std::to_string(70 + getpid() % 20);
+    pid_t xvfb = -1;
+    std::string program = "/usr/bin/Xvfb";
+    std::string screen = "1920x1080x24";
+    char* argv[] = {program.data(), const_cast<char*>(display.c_str()), const_cast<char*>("-screen"), const_cast<char*>("0"),
+                    screen.data(), nullptr};
+    ASSERT_EQ(posix_spawn(&xvfb, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    struct Stop {
+        pid_t pid;
+        ~Stop() {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    } stopXvfb{xvfb};
+    TestSupport::TempDir home;
+    const auto folder = home.path() / "Solitaire";
+    Game game(home.path(), home.path() / "stderr.txt", display);
+    ASSERT_GT(game.pid, 0);
+    const std::string xdotool = "DISPLAY=" + display + " xdotool ";
+    std::string window;
+    ASSERT_TRUE(WaitFor(game, [&] {
+        window = Output(xdotool + "search --onlyvisible --name Solitaire 2>/dev/null | head -n 1");
+        return !window.empty();
+    }, std::chrono::seconds(60))) << Read(game.log);
+    window.erase(window.find_last_not_of("\n") + 1);
+    int width = 0;
+    int height = 0;
+    const std::string geometry = Output(xdotool + "getwindowgeometry " + window);
+    ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Geometry:"), "Geometry: %dx%d", &width, &height), 2) << geometry;
+    const auto click = [&](double x, double y) {
+        Output(xdotool + "mousemove --window " + window + " " + std::to_string(static_cast<int>(x * width)) + " " +
+               std::to_string(static_cast<int>(y * height)) + " click 1");
+    };
+    // The question comes 50 frames after the splash; it is answered once stored.
+    const auto stored = [&] { return Read(folder / "preferences.json").find("AppodealConsentAccepted") != std::string::npos; };
+    ASSERT_TRUE(WaitFor(game, [&] {
+        click(0.373, 0.5625);  // its "YES"
+        return stored();
+    }, std::chrono::seconds(60))) << Read(game.log);
+    // The tutorial opens in the game scene after the bar; its "PLAY" deals.
+    ASSERT_TRUE(WaitFor(game, [&] {
+        click(0.498, 0.851);
+        return std::filesystem::exists(folder / "Cards");
+    }, std::chrono::seconds(120))) << Read(game.log);
+    EXPECT_EQ(game.Stop(std::chrono::seconds(30)), 0) << Read(game.log);
 }
 
 }  // namespace
