@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +12,15 @@
 #include "rules/systems/ITimeProvider.h"
 #include "shell/scenes/SplashView.h"
 #include "tests/shell/scenes/GameFixture.h"
+#include "ui/framework/SignalExtensions.h"
+#include "ui/framework/WindowState.h"
+#include "ui/windows/notices/CantUseWindow.h"
+#include "ui/windows/rate/RateAppWindow.h"
+#include "ui/windows/score/NewGamePopUpWindow.h"
+#include "ui/windows/score/StatisticWindow.h"
+#include "ui/windows/settings/InGameSettingsWindow.h"
+#include "ui/windows/settings/OrientationPopUpWindow.h"
+#include "ui/windows/themes/ThemesWindow.h"
 
 namespace SceneTests {
 namespace {
@@ -126,6 +137,42 @@ TEST(Composition, TheOrientationReloadGoesThroughTheSplashAndBuildsTheGameAgain)
     EXPECT_EQ(game.Resolve<Analytics::Backend::IQarAnalytics>(), backend);
     EXPECT_NE(Analytics::Backend::QarAnalytics::Instance(), nullptr);
     EXPECT_EQ(game.engine().scenes().sceneCount(), 2);  // the untitled start scene and the game
+}
+
+
+// Every window the game scene binds opens over the HUD by its signal and closes back to it.
+TEST(Composition, EveryGameWindowOpensAndClosesBackToTheHud) {
+    using namespace Ui::Windows;
+    using Ui::Framework::EWindowLayer;
+    using Ui::Framework::SignalExtensions;
+    GameFixture game({});
+    game.Start();
+    ASSERT_TRUE(game.UntilDealt());
+    auto state = game.ResolveInGame<Ui::Framework::WindowState>();
+    ASSERT_EQ(state->CurrentWindowName(), "GameHud");
+    auto& bus = game.Scene(SceneNames::GameContext)->Container().Bus();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"NewGamePopUp", [&] { SignalExtensions::OpenWindow<NewGamePopUpWindow>(bus, EWindowLayer::Local); }},
+        {"CantUse", [&] { SignalExtensions::OpenWindow<CantUseWindow>(bus, EWindowLayer::Local); }},
+        {"OrientationPopUp", [&] { SignalExtensions::OpenWindow<OrientationPopUpWindow>(bus, EWindowLayer::Local); }},
+        {"InGameSettings", [&] { SignalExtensions::OpenWindow<InGameSettingsWindow>(bus, EWindowLayer::Local); }},
+        {"Themes", [&] { SignalExtensions::OpenWindow<ThemesWindow>(bus, EWindowLayer::Local); }},
+        {"Statistic", [&] { SignalExtensions::OpenWindow<StatisticWindow>(bus, EWindowLayer::Local); }},
+        {"RateApp", [&] { SignalExtensions::OpenWindow<RateAppWindow>(bus, EWindowLayer::Local); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        game.Frames(20);
+        EXPECT_NE(state->CurrentWindowName(), "GameHud");
+        SignalExtensions::BackWindow(bus, EWindowLayer::Local);
+        game.Frames(20);
+        EXPECT_EQ(state->CurrentWindowName(), "GameHud");
+    }
 }
 
 }  // namespace
