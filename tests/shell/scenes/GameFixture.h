@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,11 @@
 #include "engine/di/Context.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 #include "model/Contexts.h"
+#include "model/ContextsExtensions.h"
+#include "shell/save/CardSaveState.h"
 #include "model/generated/GameMatcher.h"
 #include "shell/scenes/GameComposition.h"
 #include "rules/systems/UidGenerator.h"
@@ -58,6 +63,7 @@ struct GameFixture {
     void Restart() {
         Stop();
         harness.Restart();
+        events = std::make_unique<Engine::Ui::EventSystem>(engine());
         Prepare();
         Start();
     }
@@ -107,7 +113,18 @@ struct GameFixture {
     void TapOn(Engine::Core::SceneObject& object) {
         const auto corners = Engine::Ui::RectTransform::Of(object).GetWorldCorners();
         const Engine::Core::Vector2 middle((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-        events.Tap(middle);
+        events->Tap(middle);
+    }
+
+    // A tap where the card lies on the table; null when there is no such card.
+    GameEntity* TapCard(const Core::Cards::CardKey& key) {
+        GameContext& table = Contexts::sharedInstance().game();
+        GameEntity* card = ContextsExtensions::GetEntityWithCardKey(table, key);
+        if (card == nullptr) return nullptr;
+        const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+        const auto at = camera->WorldToScreenPoint(card->position()->Value);
+        events->Tap({at.x, at.y});
+        return card;
     }
 
     Engine::Core::Engine& engine() { return harness.engine(); }
@@ -124,11 +141,51 @@ struct GameFixture {
     }
 
     TestSupport::EngineHarness harness;
-    Engine::Ui::EventSystem events{harness.engine()};
+    // Made anew with the engine at each restart.
+    std::unique_ptr<Engine::Ui::EventSystem> events = std::make_unique<Engine::Ui::EventSystem>(harness.engine());
     std::unique_ptr<Shell::GameComposition> composition;
 
 private:
     Setup setup_;
 };
+
+// A table one move from the win: every card on the foundations by suit but the king of spades,
+// which lies alone and open on the first stack.
+inline std::shared_ptr<Shell::CardSaveState> OneMoveFromTheWin(GameContext& table) {
+    std::vector<GameEntity*> foundations;
+    std::vector<GameEntity*> stacks;
+    for (GameEntity* pile : table.GetGroup(GameMatcher::AllOf({GameMatcher::Foundation()})).GetEntities()) foundations.push_back(pile);
+    for (GameEntity* pile : table.GetGroup(GameMatcher::AllOf({GameMatcher::CardStack()})).GetEntities()) stacks.push_back(pile);
+    const auto byUid = [](GameEntity* l, GameEntity* r) { return l->uid()->Value.GetHashCode() < r->uid()->Value.GetHashCode(); };
+    std::sort(foundations.begin(), foundations.end(), byUid);
+    std::sort(stacks.begin(), stacks.end(), byUid);
+    auto state = std::make_shared<Shell::CardSaveState>();
+    const auto key = [](int suit, int rank) {
+        return Core::Cards::CardKey{static_cast<Core::Cards::ECardSuit>(suit), static_cast<Core::Cards::ECardRank>(rank)};
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        const int top = suit == 3 ? 12 : 13;  // the spades stop at the queen
+        for (int order = 0; order < top; ++order) {
+            Shell::CardSaveValues card;
+            card.CardKey = key(suit, order == 0 ? 14 : order + 1);
+            card.LastCardInStack = key(suit, top);
+            card.Owner = foundations[static_cast<std::size_t>(suit)]->uid()->Value;
+            card.Position = foundations[static_cast<std::size_t>(suit)]->position()->Value + glm::vec3(0, 0.01F * static_cast<float>(order), 0);
+            card.IsFrontUp = true;
+            card.IsAvailable = order == top - 1;
+            card.OrderIndex = order;
+            state->CardData.push_back(card);
+        }
+    }
+    Shell::CardSaveValues king;
+    king.CardKey = key(3, 13);
+    king.LastCardInStack = king.CardKey;
+    king.Owner = stacks.front()->uid()->Value;
+    king.Position = stacks.front()->position()->Value;
+    king.IsFrontUp = true;
+    king.IsAvailable = true;
+    state->CardData.push_back(king);
+    return state;
+}
 
 }  // namespace SceneTests

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "shell/save/ISaverGameService.h"
 #include "engine/ui/Slider.h"
 #include "analytics/IFirebaseHandler.h"
 #include "analytics/backend/QarAnalytics.h"
@@ -17,6 +21,7 @@
 #include "ui/windows/notices/CantUseWindow.h"
 #include "ui/windows/rate/RateAppWindow.h"
 #include "ui/windows/score/NewGamePopUpWindow.h"
+#include "ui/windows/score/ScoreWindow.h"
 #include "ui/windows/score/StatisticWindow.h"
 #include "ui/windows/settings/InGameSettingsWindow.h"
 #include "ui/windows/settings/OrientationPopUpWindow.h"
@@ -173,6 +178,30 @@ TEST(Composition, EveryGameWindowOpensAndClosesBackToTheHud) {
         game.Frames(20);
         EXPECT_EQ(state->CurrentWindowName(), "GameHud");
     }
+}
+
+// A game won through the real windows: the last card tapped, the win screen, its next game dealt.
+TEST(Composition, AWonGameEndsOnTheScoreWindowAndItsNextGameDeals) {
+    GameFixture game({});
+    game.Start();
+    ASSERT_TRUE(game.UntilDealt());
+    auto saver = game.Resolve<Shell::ISaverGameService>();
+    saver->SaveCards(OneMoveFromTheWin(Contexts::sharedInstance().game()));
+    saver->Flush();
+    game.Restart();
+    ASSERT_TRUE(game.UntilDealt());
+    GameContext& table = Contexts::sharedInstance().game();
+    GameEntity* king = game.TapCard(Core::Cards::CardKey{Core::Cards::ECardSuit::Spades, Core::Cards::ECardRank::K});
+    ASSERT_NE(king, nullptr);
+    auto state = game.ResolveInGame<Ui::Framework::WindowState>();
+    ASSERT_TRUE(game.FramesUntil([&] { return state->CurrentWindowName() == "Score"; }, 10 * 30));
+    EXPECT_EQ(table.gameStage()->Value, EGameStage::Score);
+    auto score = game.ResolveInGame<Ui::Windows::ScoreView>();
+    game.Frames(30);
+    game.TapOn(score->next->sceneObject());
+    ASSERT_TRUE(game.FramesUntil([&] { return state->CurrentWindowName() == "GameHud"; }, 60));
+    EXPECT_TRUE(game.UntilDealt());
+    EXPECT_FALSE(king->isInFoundation());
 }
 
 }  // namespace

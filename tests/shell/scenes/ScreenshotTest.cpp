@@ -11,7 +11,12 @@
 #include <string>
 
 #include "engine/sdl/SdlHost.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
+#include "model/ContextsExtensions.h"
+#include "shell/save/ISaverGameService.h"
+#include "ui/framework/WindowState.h"
 #include "ui/windows/project/ConsentWindow.h"
 #include "ui/windows/tutorial/TutorialWindow.h"
 #include "tests/shell/scenes/GameFixture.h"
@@ -88,6 +93,31 @@ TEST(Screenshots, DealtTableInBothOrientations) {
         ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.DealtCards() == 52 && screen.game.TableAtRest(); }, 30 * 30));
         screen.Save(landscape ? "TableLandscape" : "TablePortrait");
     }
+}
+
+// The win screen after the last card of a game, as the player sees it.
+TEST(Screenshots, AWonGamesScoreWindow) {
+    {
+        GameFixture prepare({});
+        prepare.Start();
+        ASSERT_TRUE(prepare.UntilDealt());
+        auto saver = prepare.Resolve<Shell::ISaverGameService>();
+        saver->SaveCards(OneMoveFromTheWin(Contexts::sharedInstance().game()));
+        saver->Flush();
+        // The next start reads the same data folder.
+        std::filesystem::copy(prepare.engine().application().persistentDataPath(), std::filesystem::path(SOLITAIRE_SCREENSHOT_DIR) / "won-data",
+                              std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    }
+    Screen screen({});
+    std::filesystem::copy(std::filesystem::path(SOLITAIRE_SCREENSHOT_DIR) / "won-data", screen.game.engine().application().persistentDataPath(),
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(std::filesystem::path(SOLITAIRE_SCREENSHOT_DIR) / "won-data");
+    ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.DealtCards() == 52 && screen.game.TableAtRest(); }, 30 * 30));
+    ASSERT_NE(screen.game.TapCard(Core::Cards::CardKey{Core::Cards::ECardSuit::Spades, Core::Cards::ECardRank::K}), nullptr);
+    auto state = screen.game.ResolveInGame<Ui::Framework::WindowState>();
+    ASSERT_TRUE(screen.DrawUntil([&] { return state->CurrentWindowName() == "Score"; }, 10 * 30));
+    screen.DrawUntil([] { return false; }, 30);
+    screen.Save("ScoreWindow");
 }
 
 }  // namespace
