@@ -180,6 +180,22 @@ TEST(Composition, EveryGameWindowOpensAndClosesBackToTheHud) {
     }
 }
 
+// A move made less than the autosave's two seconds before the player quits is still there after.
+TEST(Composition, AMoveJustBeforeQuittingIsKept) {
+    GameFixture game({});
+    game.Start();
+    ASSERT_TRUE(game.UntilDealt());
+    game.Frames(3 * 30);
+    GameContext& table = Contexts::sharedInstance().game();
+    const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+    const auto deck = camera->WorldToScreenPoint(table.deckEntity()->position()->Value);
+    game.events->Tap({deck.x, deck.y});
+    ASSERT_TRUE(game.FramesUntil([&] { return table.moves()->Value == 1 && game.TableAtRest(); }, 30));
+    game.Restart();  // quits within the second
+    ASSERT_TRUE(game.UntilDealt());
+    EXPECT_EQ(Contexts::sharedInstance().game().moves()->Value, 1);
+}
+
 // A game won through the real windows: the last card tapped, the win screen, its next game dealt.
 TEST(Composition, AWonGameEndsOnTheScoreWindowAndItsNextGameDeals) {
     GameFixture game({});
