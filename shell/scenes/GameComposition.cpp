@@ -161,7 +161,9 @@ void GameComposition::BuildSplash() {
     auto& background = Anchored(engine, canvas, "Background", {0, 0}, {1, 1}).AddComponent<Engine::Ui::Image>();
     background.color(Engine::Core::Color{0.06f, 0.32f, 0.16f, 1});
     SceneObject& logo = Anchored(engine, canvas, "Logo", {0.2f, 0.45f}, {0.8f, 0.7f});
-    Label(engine, logo, "Title", {0, 0}, {1, 1}, 120).bold(true);
+    auto& title = Label(engine, logo, "Title", {0, 0}, {1, 1}, 120);
+    title.text("Solitaire");
+    title.bold(true);
     SceneObject& loadingRoot = Anchored(engine, canvas, "LoadingRoot", {0.25f, 0.42f}, {0.75f, 0.58f});
     Label(engine, loadingRoot, "LoadingText", {0, 0.55f}, {1, 1}, 48).text("Loading");
     SceneObject& bar = Anchored(engine, loadingRoot, "ProgressBar", {0, 0.1f}, {1, 0.4f});
