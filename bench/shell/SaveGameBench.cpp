@@ -87,50 +87,50 @@ std::shared_ptr<Shell::MovesAndTime> ScoreRecord() {
     return record;
 }
 
+// A full table and its score in a fresh folder of the benchmark's own.
+struct SaveFixture {
+    const TestSupport::TempDir folder;
+    Shell::SaveGameService service{folder.path()};
+    std::shared_ptr<Shell::CardSaveState> table = [] {
+        auto state = std::make_shared<Shell::CardSaveState>();
+        state->CardData = FullTable();
+        return state;
+    }();
+    std::shared_ptr<Shell::MovesAndTime> record = ScoreRecord();
+};
+
 // The periodic autosave: the table and the score, left to the system's cache.
 void Autosave(benchmark::State& state) {
-    const TestSupport::TempDir folder;
-    Shell::SaveGameService service(folder.path());
-    auto table = std::make_shared<Shell::CardSaveState>();
-    table->CardData = FullTable();
-    const auto record = ScoreRecord();
+    SaveFixture f;
     for (auto _ : state) {
-        service.SaveCards(table);
-        service.SaveTimeMove(record);
+        f.service.SaveCards(f.table);
+        f.service.SaveTimeMove(f.record);
     }
 }
 BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Leaving the app (pause or quit): the same save, then the files and their folder on the device.
 void AutosaveAndFlush(benchmark::State& state) {
-    const TestSupport::TempDir folder;
-    Shell::SaveGameService service(folder.path());
-    auto table = std::make_shared<Shell::CardSaveState>();
-    table->CardData = FullTable();
-    const auto record = ScoreRecord();
+    SaveFixture f;
     for (auto _ : state) {
-        service.SaveCards(table);
-        service.SaveTimeMove(record);
-        service.Flush();
+        f.service.SaveCards(f.table);
+        f.service.SaveTimeMove(f.record);
+        f.service.Flush();
     }
 }
 BENCHMARK(AutosaveAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A win: the saved table removed, the totals and the score written, all on the device.
 void WinAndFlush(benchmark::State& state) {
-    const TestSupport::TempDir folder;
-    Shell::SaveGameService service(folder.path());
-    auto table = std::make_shared<Shell::CardSaveState>();
-    table->CardData = FullTable();
-    const auto record = ScoreRecord();
+    SaveFixture f;
     for (auto _ : state) {
         state.PauseTiming();
-        service.SaveCards(table);
+        f.service.SaveCards(f.table);
         state.ResumeTiming();
-        service.RemoveCardInfo();
-        service.SaveWinLoose(1, 0);
-        service.SaveTimeMove(record);
-        service.Flush();
+        f.service.RemoveCardInfo();
+        f.service.SaveWinLoose(1, 0);
+        f.service.SaveTimeMove(f.record);
+        f.service.Flush();
     }
 }
 BENCHMARK(WinAndFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();

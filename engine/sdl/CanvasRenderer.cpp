@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/sdl/Digest.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -61,14 +62,6 @@ void DrawText(SDL_Renderer* renderer, const Ui::DrawItem& item, TextCache& texts
     SDL_RenderCopyExF(renderer, text.texture, nullptr, &to, degrees, &pivot, SDL_FLIP_NONE);
 }
 
-void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ULL;
-    }
-}
-
 }  // namespace
 
 void CanvasRenderer::Draw(SDL_Renderer* renderer, const std::vector<Ui::DrawItem>& items, TextCache& texts, TextureStore& textures,
@@ -80,7 +73,7 @@ void CanvasRenderer::Draw(SDL_Renderer* renderer, const std::vector<Ui::DrawItem
 }
 
 std::uint64_t CanvasRenderer::Digest(const std::vector<Ui::DrawItem>& items) {
-    std::uint64_t hash = 1469598103934665603ULL;
+    std::uint64_t hash = DigestSeed;
     for (const Ui::DrawItem& item : items) {
         Mix(hash, item.corners.data(), sizeof(item.corners));
         Mix(hash, &item.color, sizeof(item.color));

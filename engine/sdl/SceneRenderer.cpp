@@ -10,6 +10,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/sdl/Digest.h"
 #include "engine/sdl/TextureStore.h"
 
 namespace Engine::Sdl {
@@ -64,14 +65,6 @@ bool FrontFacesCamera(const Core::Transform& transform, const Core::Camera& came
     const Core::Transform& eye = camera.sceneObject().transform();
     if (camera.orthographic()) return glm::dot(frontNormal, eye.forward()) < 0.0f;
     return glm::dot(frontNormal, eye.position() - transform.position()) > 0.0f;
-}
-
-void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ULL;
-    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/sdl/Digest.h"
 
 namespace Engine::Core {
 class Camera;
@@ -45,7 +46,7 @@ public:
     // Draws the quads in order into the viewport (SDL's top-left pixels of the output).
     static void Draw(SDL_Renderer* renderer, const std::vector<SceneQuad>& quads, TextureStore& textures, const SDL_Rect& viewport);
     // A digest of what would be drawn, so a host can skip a frame that shows nothing new.
-    [[nodiscard]] static std::uint64_t Digest(const std::vector<SceneQuad>& quads, std::uint64_t seed = 1469598103934665603ULL);
+    [[nodiscard]] static std::uint64_t Digest(const std::vector<SceneQuad>& quads, std::uint64_t seed = DigestSeed);
 };
 
 }  // namespace Engine::Sdl

@@ -12,20 +12,22 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/windows/parts/TemplateParts.h"
 
 // Building blocks of the dialogs' templates. The faces are drawn by the interface itself (flat
 // coloured panels, labels in the game's font), so no picture file is needed. Positions are in
 // canvas units from the centre of the parent.
 namespace Ui::Windows::Dialogs::Parts {
 
+// The windows' one palette, with the dialogs' own panel (a touch see-through) and slider track.
 namespace Colors {
-inline constexpr Engine::Core::Color Shade{0.0f, 0.0f, 0.0f, 0.55f};
+using ::Ui::Windows::Parts::Colors::Button;
+using ::Ui::Windows::Parts::Colors::Light;
+using ::Ui::Windows::Parts::Colors::Shade;
+inline constexpr Engine::Core::Color Frame = ::Ui::Windows::Parts::Colors::Accent;
+inline constexpr Engine::Core::Color Confirm = ::Ui::Windows::Parts::Colors::Accent;
+inline constexpr Engine::Core::Color Dark = ::Ui::Windows::Parts::Colors::Label;
 inline constexpr Engine::Core::Color Panel{0.10f, 0.27f, 0.17f, 0.97f};
-inline constexpr Engine::Core::Color Frame{0.98f, 0.76f, 0.22f, 1.0f};
-inline constexpr Engine::Core::Color Button{0.93f, 0.89f, 0.78f, 1.0f};
-inline constexpr Engine::Core::Color Confirm{0.98f, 0.76f, 0.22f, 1.0f};
-inline constexpr Engine::Core::Color Dark{0.12f, 0.12f, 0.12f, 1.0f};
-inline constexpr Engine::Core::Color Light{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Engine::Core::Color Track{0.05f, 0.14f, 0.09f, 1.0f};
 }  // namespace Colors
 
