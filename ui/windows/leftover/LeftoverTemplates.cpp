@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "ui/framework/UiBindExtensions.h"
 #include "ui/windows/dialogs/DialogParts.h"
+#include "ui/windows/leftover/GamersViewController.h"
+#include "ui/windows/leftover/InGameResultViewController.h"
 #include "ui/windows/leftover/RulesWindow.h"
 #include "ui/windows/leftover/WinnerOrLooserWindow.h"
 
@@ -47,11 +49,74 @@ void BuildRules(SceneObject& root) {
   view.ButtonBack = &LabelledButton(root, "ButtonBack", "BACK", {0, -200}, {260, 80}, Colors::Confirm);
 }
 
+// One seat's badge, at the given edge of the panel: the backlight behind the avatar, the frames
+// of both teams around it, the name with the crystals of both teams before it, and the tricks.
+void BuildGamer(SceneObject& panel, const std::string& seat, Engine::Core::Vector2 anchor, Engine::Core::Vector2 at,
+                GamersCollection& gamers) {
+  SceneObject& root = ::Ui::Windows::Parts::Child(panel, seat, anchor, anchor, anchor, {260, 320}, at);
+  auto& gamer = root.AddComponent<GamerElement>();
+  SceneObject& backlight = Child(root, "Backlight", {0, 40}, {240, 240});
+  gamer.imageBacklight = &backlight.AddComponent<Engine::Ui::Image>();
+  gamer.imageBacklight->color({0.0f, 0.0f, 0.0f, 0.45f});
+  gamer.imageBacklight->raycastTarget(false);
+  auto frame = [&](const std::string& name, const Engine::Core::Color& color) {
+    SceneObject& object = Child(root, name, {0, 40}, {196, 196});
+    auto& image = object.AddComponent<Engine::Ui::Image>();
+    image.color(color);
+    image.raycastTarget(false);
+    return &object;
+  };
+  gamer.imageAvatarFrameBlue = frame("AvatarFrameBlue", GamerElement::_blueCol);
+  gamer.imageAvatarFrameRed = frame("AvatarFrameRed", GamerElement::_redCol);
+  SceneObject& avatar = Child(root, "Avatar", {0, 40}, {176, 176});
+  gamer.imageAvatar = &avatar.AddComponent<Engine::Ui::Image>();
+  gamer.imageAvatar->color(Colors::Button);
+  gamer.imageAvatar->raycastTarget(false);
+  gamer.imageCrystalBlue = &Label(root, "CrystalBlue", "\u25C6", {-104, -108}, {44, 44}, 36, GamerElement::_blueCol).sceneObject();
+  gamer.imageCrystalRed = &Label(root, "CrystalRed", "\u25C6", {-104, -108}, {44, 44}, 36, GamerElement::_redCol).sceneObject();
+  gamer.textName = &Label(root, "Name", seat, {0, -108}, {260, 44}, 32, Colors::Light, true);
+  gamer.textScore = &Label(root, "Score", "(0)", {0, -146}, {260, 36}, 28, Colors::Light);
+  gamers.Views.emplace_back(gamer);
+}
+
+// The badges sit at the four edges of the table, in seat order: north, east, south, west.
+void BuildGamers(SceneObject& root) {
+  ::Ui::Windows::Parts::Stretch(root);
+  auto& view = root.AddComponent<GamersView>();
+  SceneObject& seats = root.engine().CreateObject("Gamers");
+  seats.transform().SetParent(&root.transform(), false);
+  ::Ui::Windows::Parts::Stretch(seats);
+  view.Gamers = &seats.AddComponent<GamersCollection>();
+  BuildGamer(seats, "North", {0.5f, 1.0f}, {0, -20}, *view.Gamers);
+  BuildGamer(seats, "East", {1.0f, 0.5f}, {-20, 0}, *view.Gamers);
+  BuildGamer(seats, "South", {0.5f, 0.0f}, {0, 20}, *view.Gamers);
+  BuildGamer(seats, "West", {0.0f, 0.5f}, {20, 0}, *view.Gamers);
+}
+
+// A table in the top-left corner, below the top panel: points and bags of both teams.
+void BuildInGameResult(SceneObject& root) {
+  ::Ui::Windows::Parts::Stretch(root);
+  auto& view = root.AddComponent<InGameResultView>();
+  SceneObject& table = ::Ui::Windows::Parts::Child(root, "Table", {0, 1}, {0, 1}, {0, 1}, {440, 180}, {24, -160});
+  ::Ui::Windows::Parts::Panel(table, ::Ui::Windows::Parts::Colors::Bar).raycastTarget(false);
+  Label(table, "Points", "POINTS", {50, 58}, {120, 36}, 24, Colors::Frame, true);
+  Label(table, "Bags", "BAGS", {160, 58}, {100, 36}, 24, Colors::Frame, true);
+  auto row = [&](const std::string& team, float y, Engine::Ui::Text*& points, Engine::Ui::Text*& bags) {
+    Label(table, team, team, {-120, y}, {160, 48}, 30, Colors::Light, true);
+    points = &Label(table, team + "Points", "0", {50, y}, {120, 48}, 34);
+    bags = &Label(table, team + "Bags", "0", {160, y}, {100, 48}, 34);
+  };
+  row("TEAM 1", 6, view.textPointsTeam1, view.textBagsTeam1);
+  row("TEAM 2", -50, view.textPointsTeam2, view.textBagsTeam2);
+}
+
 }  // namespace
 
 void LeftoverTemplates::Register(Engine::Core::Engine& engine) {
   engine.templates().Register(WinnerOrLooser, BuildWinnerOrLooser);
   engine.templates().Register(Rules, BuildRules);
+  engine.templates().Register(Gamers, BuildGamers);
+  engine.templates().Register(InGameResult, BuildInGameResult);
 }
 
 void LeftoverTemplates::Bind(Engine::Di::DiContainer& container, Engine::Core::Transform* canvas) {
@@ -60,6 +125,9 @@ void LeftoverTemplates::Bind(Engine::Di::DiContainer& container, Engine::Core::T
   UiBindExtensions::BindWindow<WinnerOrLooserWindow>(container);
   UiBindExtensions::BindUiView<RulesViewController, RulesView>(container, Rules, canvas);
   UiBindExtensions::BindWindow<RulesWindow>(container);
+  // The panels have no window of their own: the game's start links them.
+  UiBindExtensions::BindUiView<GamersViewController, GamersView>(container, Gamers, canvas);
+  UiBindExtensions::BindUiView<InGameResultViewController, InGameResultView>(container, InGameResult, canvas);
 }
 
 }  // namespace Ui::Windows

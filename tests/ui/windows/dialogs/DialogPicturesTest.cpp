@@ -11,6 +11,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "shell/data/TableForegroundBase.h"
 #include "tests/ui/windows/dialogs/DialogsFixture.h"
+#include "model/generated/GameEntity.h"
+#include "rules/spades/GameResult.h"
+#include "ui/windows/leftover/GamersViewController.h"
+#include "ui/windows/leftover/InGameResultViewController.h"
+#include "ui/windows/leftover/LeftoverTemplates.h"
+#include "ui/windows/leftover/RulesWindow.h"
+#include "ui/windows/leftover/WinnerOrLooserWindow.h"
 #include "ui/windows/project/ConsentWindow.h"
 #include "ui/windows/project/LoadingWindow.h"
 #include "ui/windows/project/ProjectTemplates.h"
@@ -143,6 +150,64 @@ TEST_P(DialogPictures, DrawTheProjectWideWindows) {
   camera.Shoot("loading");
   f.Open<ConsentWindow>();
   camera.Shoot("consent");
+}
+
+// The trick game's screens, which no scene of the solitaire binds: the badges of four gamers (one
+// of them on turn) with the team score over them, then the rules and the end banner.
+TEST_P(DialogPictures, DrawTheTrickGamesScreens) {
+  const bool landscape = GetParam();
+  DialogsFixture f(landscape);
+  // The badges hear of their gamers' end through the game's shared contexts.
+  Contexts::sharedInstance().Reset();
+  f.contexts = std::shared_ptr<Contexts>(&Contexts::sharedInstance(), [](Contexts*) {});
+  Camera camera(f, landscape);
+  ASSERT_TRUE(camera.host->ok());
+  LeftoverTemplates::Register(f.engine);
+  f.Install([&](Engine::Di::DiContainer& c) { LeftoverTemplates::Bind(c, &f.canvas.transform()); });
+  f.Start();
+  f.Open<Hud>();
+  GameContext& game = f.contexts->game();
+  struct Seat {
+    ETeamType team;
+    const char* name;
+    int tricks;
+    bool playing;
+  };
+  for (const Seat& seat : {Seat{ETeamType::Blue, "Ann", 3, false}, Seat{ETeamType::Red, "Bob", 1, true},
+                           Seat{ETeamType::Blue, "You", 2, false}, Seat{ETeamType::Red, "Dee", 0, false}}) {
+    GameEntity* gamer = game.CreateEntity();
+    gamer->isGamer(true);
+    gamer->AddTeam(seat.team);
+    gamer->AddName(seat.name);
+    gamer->AddHandMade(seat.tricks);
+    gamer->isPlaying(seat.playing);
+  }
+  auto result = std::make_shared<Core::Spades::Score::GameResult>();
+  result->FriendlyTeamGameTotalScore = std::make_shared<Core::Spades::Score::TeamGameTotalScore>();
+  result->FriendlyTeamGameTotalScore->GamePoints = 214;
+  result->FriendlyTeamGameTotalScore->GameBags = 4;
+  result->OppositeTeamGameTotalScore = std::make_shared<Core::Spades::Score::TeamGameTotalScore>();
+  result->OppositeTeamGameTotalScore->GamePoints = 187;
+  result->OppositeTeamGameTotalScore->GameBags = 9;
+  result->TotalGameResult = Core::Spades::Score::ETotalGameResultType::PlayerWins;
+  game.SetGameResult(result);
+  auto gamers = f.Resolve<GamersViewController>();
+  auto score = f.Resolve<InGameResultViewController>();
+  static_cast<Utils::IUiInitializable&>(*gamers).Initialize();
+  score->Initialize();
+  for (Ui::Framework::IUiController* controller : {static_cast<Ui::Framework::IUiController*>(gamers.get()),
+                                                   static_cast<Ui::Framework::IUiController*>(score.get())}) {
+    controller->SetState({true, false, 0});
+    controller->ProcessState();
+  }
+  camera.Shoot("trick-gamers");
+  f.Open<RulesWindow>();
+  camera.Shoot("trick-rules");
+  f.Back();
+  f.Open<WinnerOrLooserWindow>();
+  camera.Shoot("trick-banner");
+  f.context.Dispose();
+  Contexts::sharedInstance().Reset();
 }
 
 }  // namespace
