@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,31 +7,21 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/di/SignalBus.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "shell/settings/IPlayerSettingsService.h"
 #include "ui/framework/UiController.h"
-#include "ui/framework/UiView.h"
 #include "ui/framework/WindowBase.h"
+#include "ui/windows/dialogs/DialogPanelView.h"
 
 namespace Ui::Windows {
 
-// The notice that the shuffle or the magic stick has nothing to work on. Its parts are set by
-// the template that builds it.
-class CantUseView : public Framework::UiView {
+// The notice that the shuffle or the magic stick has nothing to work on, on the dialogs' panel.
+// Its parts are set by the template that builds it.
+class CantUseView : public Dialogs::DialogPanelView {
  public:
-  static constexpr float AnimTime = 0.5f;
-  static constexpr float CloseTime = 0.2f;
-
   Engine::Ui::Button* Ok = nullptr;
-  Engine::Ui::CanvasGroup* canvasGroup = nullptr;
-  Engine::Ui::RectTransform* body = nullptr;
 
-  // The panel's entrance: from transparent, a punch of the body with a fade in.
-  void ShowPanel();
-  // A fade out, then complete when given.
-  void Close(std::function<void()> complete);
-  void SetScale(const Engine::Core::Vector3& scale);
+  // The notice scales its panel, not the whole view, so the shade still covers the screen.
+  void SetScale(const Engine::Core::Vector3& scale) { SetBodyScale(scale); }
 };
 
 class CantUseController : public Framework::UiController<CantUseView>, public Engine::Di::IInitializable {
