@@ -159,6 +159,15 @@ double Share(Backend& backend, const Engine::Core::Vector3& centre, bool (*looks
     return static_cast<double>(hits) / all;
 }
 
+// The deal is random, and a court card's picture covers much of its white, so a face is told by a
+// fair share of white and next to none of the back's blue.
+::testing::AssertionResult ShowsFace(Backend& backend, const Engine::Core::Vector3& centre) {
+    const double white = Share(backend, centre, IsFace);
+    const double blue = Share(backend, centre, IsBack);
+    if (white >= 0.4 && blue <= 0.1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "white share " << white << ", back share " << blue;
+}
+
 TEST(Backend, TheDealtTableIsDrawnInBothOrientationsAndBothHands) {
     for (const bool landscape : {false, true})
         for (const bool leftHand : {false, true}) {
@@ -175,7 +184,7 @@ TEST(Backend, TheDealtTableIsDrawnInBothOrientationsAndBothHands) {
             const auto [top, hidden] = backend.LongestStack();
             ASSERT_NE(top, nullptr);
             // The open card shows its face.
-            EXPECT_GE(Share(backend, top->position()->Value, IsFace), 0.6);
+            EXPECT_TRUE(ShowsFace(backend, top->position()->Value));
             (void)hidden;
             // The deck's top card lies face down.
             EXPECT_GE(Share(backend, backend.table().deckEntity()->position()->Value, IsBack), 0.5);
@@ -227,13 +236,13 @@ TEST(Backend, ACardDraggedWithTheMouseIsDrawnAboveTheTable) {
     const auto carried = backend.OnScreen(top->position()->Value);
     EXPECT_NEAR(carried.x, to.x, 8.0f);
     EXPECT_NEAR(carried.y, to.y, 8.0f);
-    EXPECT_GE(Share(backend, top->position()->Value, IsFace), 0.6) << "the dragged card is not drawn where the pointer is";
+    EXPECT_TRUE(ShowsFace(backend, top->position()->Value)) << "the dragged card is not drawn where the pointer is";
     backend.host->SavePng(std::filesystem::path(SOLITAIRE_SCREENSHOT_DIR) / "TableDragging.png");
     // Released off any pile, the card goes back to its stack.
     backend.Mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
     backend.Frames(45);
     EXPECT_TRUE(backend.game.TableAtRest());
-    EXPECT_GE(Share(backend, top->position()->Value, IsFace), 0.6);
+    EXPECT_TRUE(ShowsFace(backend, top->position()->Value));
 }
 
 }  // namespace
