@@ -59,13 +59,14 @@ struct GameFixture {
         composition.reset();
         Contexts::sharedInstance().Reset();
     }
-    // A restart of the app over the same data folder.
-    void Restart() {
+    // A restart of the app over the same data folder; without start, the new engine waits for
+    // Start (a scenario starts the game itself, after registering its substitutes).
+    void Restart(bool start = true) {
         Stop();
         harness.Restart();
         events = std::make_unique<Engine::Ui::EventSystem>(engine());
         Prepare();
-        Start();
+        if (start) Start();
     }
 
     template <class T>
@@ -118,13 +119,19 @@ struct GameFixture {
 
     // A tap where the card lies on the table; null when there is no such card.
     GameEntity* TapCard(const Core::Cards::CardKey& key) {
-        GameContext& table = Contexts::sharedInstance().game();
-        GameEntity* card = ContextsExtensions::GetEntityWithCardKey(table, key);
+        GameEntity* card = ContextsExtensions::GetEntityWithCardKey(Contexts::sharedInstance().game(), key);
         if (card == nullptr) return nullptr;
-        const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
-        const auto at = camera->WorldToScreenPoint(card->position()->Value);
-        events->Tap({at.x, at.y});
+        TapTable(card->position()->Value);
         return card;
+    }
+    // A tap on the deck, which turns its next card up.
+    void TapDeck() { TapTable(Contexts::sharedInstance().game().deckEntity()->position()->Value); }
+    // A tap on the screen where the camera shows that point of the table.
+    void TapTable(const glm::vec3& at) {
+        GameContext& table = Contexts::sharedInstance().game();
+        const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+        const auto screen = camera->WorldToScreenPoint(at);
+        events->Tap({screen.x, screen.y});
     }
 
     Engine::Core::Engine& engine() { return harness.engine(); }
@@ -149,9 +156,9 @@ private:
     Setup setup_;
 };
 
-// A table one move from the win: every card on the foundations by suit but the king of spades,
-// which lies alone and open on the first stack.
-inline std::shared_ptr<Shell::CardSaveState> OneMoveFromTheWin(GameContext& table) {
+// A table the given number of kings (1 to 4) from the win: every other card on the foundations
+// by suit, the kings of the last suits each alone and open on a stack of its own, from the first.
+inline std::shared_ptr<Shell::CardSaveState> KingsFromTheWin(GameContext& table, int kings) {
     std::vector<GameEntity*> foundations;
     std::vector<GameEntity*> stacks;
     for (GameEntity* pile : table.GetGroup(GameMatcher::AllOf({GameMatcher::Foundation()})).GetEntities()) foundations.push_back(pile);
@@ -164,7 +171,8 @@ inline std::shared_ptr<Shell::CardSaveState> OneMoveFromTheWin(GameContext& tabl
         return Core::Cards::CardKey{static_cast<Core::Cards::ECardSuit>(suit), static_cast<Core::Cards::ECardRank>(rank)};
     };
     for (int suit = 0; suit < 4; ++suit) {
-        const int top = suit == 3 ? 12 : 13;  // the spades stop at the queen
+        const bool kingLeft = suit >= 4 - kings;
+        const int top = kingLeft ? 12 : 13;  // these suits stop at the queen
         for (int order = 0; order < top; ++order) {
             Shell::CardSaveValues card;
             card.CardKey = key(suit, order == 0 ? 14 : order + 1);
@@ -176,16 +184,21 @@ inline std::shared_ptr<Shell::CardSaveState> OneMoveFromTheWin(GameContext& tabl
             card.OrderIndex = order;
             state->CardData.push_back(card);
         }
+        if (!kingLeft) continue;
+        GameEntity* stack = stacks[static_cast<std::size_t>(suit - (4 - kings))];
+        Shell::CardSaveValues king;
+        king.CardKey = key(suit, 13);
+        king.LastCardInStack = king.CardKey;
+        king.Owner = stack->uid()->Value;
+        king.Position = stack->position()->Value;
+        king.IsFrontUp = true;
+        king.IsAvailable = true;
+        state->CardData.push_back(king);
     }
-    Shell::CardSaveValues king;
-    king.CardKey = key(3, 13);
-    king.LastCardInStack = king.CardKey;
-    king.Owner = stacks.front()->uid()->Value;
-    king.Position = stacks.front()->position()->Value;
-    king.IsFrontUp = true;
-    king.IsAvailable = true;
-    state->CardData.push_back(king);
     return state;
 }
+
+// One move from the win: the king of spades alone and open on the first stack.
+inline std::shared_ptr<Shell::CardSaveState> OneMoveFromTheWin(GameContext& table) { return KingsFromTheWin(table, 1); }
 
 }  // namespace SceneTests
