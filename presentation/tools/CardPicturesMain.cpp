@@ -174,29 +174,31 @@ void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path
     }
     throw std::runtime_error("No face for rank " + std::to_string(rank));
   };
-  const auto column = [&](int i) { return TableLayout::Column(landscape, i); };
   const std::string back = lists.backs.front();
+  const auto drawAt = [&](const std::string& name, TableLayout::Spot spot) { draw(name, spot.across, spot.down); };
   // The places' outlines at their views' scale come out as wide as a card.
-  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, column(i), TableLayout::TopRow);
-  draw(TablePictures::DeckOutline, column(6), TableLayout::TopRow);
-  draw(face(14, 0), column(0), TableLayout::TopRow);
-  draw(face(2, 0), column(0), TableLayout::TopRow);
-  const float waste = column(4);
-  draw(face(5, 1), waste, TableLayout::TopRow);
-  draw(face(9, 3), waste + TableLayout::UpperDeckFan, TableLayout::TopRow);
-  draw(face(12, 2), waste + 2.0F * TableLayout::UpperDeckFan, TableLayout::TopRow);
-  draw(back, column(6), TableLayout::TopRow);
+  for (int i = 0; i < TableLayout::Foundations; ++i) {
+    drawAt(TablePictures::FoundationOutline, TableLayout::FoundationSpot(landscape, i));
+  }
+  drawAt(TablePictures::DeckOutline, TableLayout::DeckSpot(landscape));
+  drawAt(face(14, 0), TableLayout::FoundationSpot(landscape, 0));
+  drawAt(face(2, 0), TableLayout::FoundationSpot(landscape, 0));
+  drawAt(face(5, 1), TableLayout::UpperDeckSpot(landscape, 1));
+  drawAt(face(9, 3), TableLayout::UpperDeckSpot(landscape, 2));
+  drawAt(face(12, 2), TableLayout::UpperDeckSpot(landscape, 3));
+  drawAt(back, TableLayout::DeckSpot(landscape));
   for (int s = 0; s < TableLayout::Stacks; ++s) {
-    const float across = column(s);
-    draw(TablePictures::StackOutline, across, TableLayout::StackRow);
-    for (int k = 0; k < s; ++k) draw(back, across, TableLayout::StackRow + fan * static_cast<float>(k));
+    const TableLayout::Spot first = TableLayout::StackSpot(landscape, s);
+    const float across = first.across;
+    drawAt(TablePictures::StackOutline, first);
+    for (int k = 0; k < s; ++k) draw(back, across, first.down + fan * static_cast<float>(k));
     // The last stack runs from the king down to the ace, red and black in turn.
     const bool last = s == TableLayout::Stacks - 1;
     const int open = last ? 13 : 1;
     for (int k = 0; k < open; ++k) {
       const int rank = last ? (k == 12 ? 14 : 13 - k) : 3 + s;
       const int suit = last ? (k % 2 == 0 ? 2 : 3) : s % 4;
-      const float down = TableLayout::StackRow + fan * static_cast<float>(s + k);
+      const float down = first.down + fan * static_cast<float>(s + k);
       if (s == 2 && k == 0) {
         // The hint's glow, tinted and faded as the card template's sprite is at rest.
         Image glow = Pictures::Shrink(Pictures::LoadPng(Png(pictures, TablePictures::Glow)), cw * 5 / 4,
