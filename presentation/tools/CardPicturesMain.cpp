@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "presentation/templates/InterfacePictures.h"
 #include "presentation/templates/TablePictures.h"
 #include "presentation/templates/TableTemplates.h"
 #include "presentation/tools/CardPictures.h"
@@ -86,6 +87,14 @@ void Paint(const fs::path& out, const fs::path& assets, const fs::path& fonts) {
   Pictures::SavePng(painter.Outline(Mark::None, w, h), Png(out, TablePictures::StackOutline));
   Pictures::SavePng(painter.Outline(Mark::Ace, w, h), Png(out, TablePictures::FoundationOutline));
   Pictures::SavePng(painter.Outline(Mark::Ring, w, h), Png(out, TablePictures::DeckOutline));
+  namespace Ui = InterfacePictures;
+  Pictures::SavePng(painter.Logo("Solitaire", Ui::LogoWidth, Ui::LogoHeight), Png(out, Ui::Logo));
+  using Icon = Pictures::Painter::Icon;
+  const std::pair<Icon, const char*> icons[] = {
+      {Icon::Themes, Ui::ThemesIcon}, {Icon::Settings, Ui::SettingsIcon}, {Icon::NewGame, Ui::NewGameIcon},
+      {Icon::Hint, Ui::HintIcon},     {Icon::Undo, Ui::UndoIcon},         {Icon::Wand, Ui::WandIcon},
+      {Icon::Shuffle, Ui::ShuffleIcon}};
+  for (const auto& [icon, name] : icons) Pictures::SavePng(painter.MenuIcon(icon, Ui::IconSize), Png(out, name));
 }
 
 // The faces in rows of 13 at about the size a phone shows a card (113 pixels wide), then the
