@@ -98,7 +98,8 @@ void Paint(const fs::path& out, const fs::path& assets, const fs::path& fonts) {
 }
 
 // The faces in rows of 13 at about the size a phone shows a card (113 pixels wide), then the
-// backs, the glow and the outlines on the first foreground, then the foregrounds.
+// backs, the glow and the outlines on the first foreground, then the foregrounds, then the logo
+// and the menu's icons.
 void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::path& assets) {
   const Lists lists = ReadLists(assets);
   const int cw = 113;
@@ -108,7 +109,8 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
   const int faceRows = static_cast<int>((lists.faces.size() + columns - 1) / columns);
   const int tile = 2 * ch;
   const int width = gap + columns * (cw + gap);
-  const int height = gap + (faceRows + 1) * (ch + gap) + tile + gap;
+  // The last row: the splash's logo and the menu's icons on a button's face.
+  const int height = gap + (faceRows + 1) * (ch + gap) + 2 * (tile + gap);
   Image canvas(width, height);
   const Image felt = Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), width, height);
   Pictures::Blit(canvas, felt, 0, 0);
@@ -139,6 +141,24 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
     Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, foreground.name)), tile, tile), x,
                    row + ch + gap);
     x += tile + gap;
+  }
+  namespace Ui = InterfacePictures;
+  const int interfaceRow = row + ch + gap + tile + gap;
+  const int logoWidth = tile * Ui::LogoWidth / Ui::LogoHeight;
+  Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, Ui::Logo)), logoWidth, tile), gap, interfaceRow);
+  x = gap + logoWidth + gap;
+  for (const char* icon : {Ui::ThemesIcon, Ui::SettingsIcon, Ui::NewGameIcon, Ui::HintIcon, Ui::UndoIcon, Ui::WandIcon,
+                           Ui::ShuffleIcon}) {
+    Image face(cw, cw);
+    for (std::size_t i = 0; i < face.rgba.size(); i += 4) {
+      face.rgba[i] = 237;
+      face.rgba[i + 1] = 227;
+      face.rgba[i + 2] = 199;
+      face.rgba[i + 3] = 255;
+    }
+    Pictures::Blit(face, Pictures::Shrink(Pictures::LoadPng(Png(pictures, icon)), cw, cw), 0, 0);
+    Pictures::Blit(canvas, face, x, interfaceRow + (tile - cw) / 2);
+    x += cw + gap;
   }
   Pictures::SavePng(canvas, sheet);
 }
