@@ -163,7 +163,8 @@ void GameComposition::BuildSplash() {
     auto& background = Anchored(engine, canvas, "Background", {0, 0}, {1, 1}).AddComponent<Engine::Ui::Image>();
     background.color(Engine::Core::Color{0.06f, 0.32f, 0.16f, 1});
     // The logo picture (the cards and the game's name) keeps its shape: a fixed size in canvas
-    // units, centred where the logo stands, and smaller over the bar while it fills.
+    // units, high enough that the consent question leaves the name in sight, and smaller over the
+    // bar while it fills.
     namespace Pictures = Ecs::Views::InterfacePictures;
     const auto logoPicture = [&](SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot, float width,
                                  Vector2 at) {
@@ -175,7 +176,7 @@ void GameComposition::BuildSplash() {
         Ui::Windows::Parts::Picture(picture, Pictures::Logo, Pictures::LogoWidth, Pictures::LogoHeight);
     };
     SceneObject& logo = Anchored(engine, canvas, "Logo", {0.2f, 0.45f}, {0.8f, 0.7f});
-    logoPicture(logo, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, 640, {0, 0});
+    logoPicture(logo, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, 560, {0, 215});
     SceneObject& loadingRoot = Anchored(engine, canvas, "LoadingRoot", {0.25f, 0.42f}, {0.75f, 0.58f});
     logoPicture(loadingRoot, "Picture", {0.5f, 1.0f}, {0.5f, 0.0f}, 480, {0, 30});
     Label(engine, loadingRoot, "LoadingText", {0, 0.55f}, {1, 1}, 48).text("Loading");
