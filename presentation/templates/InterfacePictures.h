@@ -6,8 +6,8 @@ namespace Ecs::Views::InterfacePictures {
 
 // A fanned pair of cards over the game's title, on a clear background.
 inline constexpr const char* Logo = "Interface/Logo";
-inline constexpr int LogoWidth = 1024;
-inline constexpr int LogoHeight = 640;
+inline constexpr int LogoWidth = 768;
+inline constexpr int LogoHeight = 480;
 
 // Square icons in the menu's dark ink on a clear background.
 inline constexpr const char* ThemesIcon = "Interface/Icons/Themes";
