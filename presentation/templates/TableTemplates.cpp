@@ -107,25 +107,22 @@ void BuildTable(SceneObject& root, bool landscape) {
   foreground.sceneObject().transform().localScale(glm::vec3(ForegroundSize / 1024.0F));
   auto& view = root.AddComponent<TableView>();
   view._frontMaterial = foreground;
-  const auto anchor = [&](const std::string& name, float across, float down) {
+  const auto anchor = [&](const std::string& name, Layout::Spot spot) {
     SceneObject& place = Child(root, name);
-    place.transform().localPosition(Layout::Place(landscape, across, down));
+    place.transform().localPosition(Layout::Place(landscape, spot));
     place.transform().localEulerAngles(glm::vec3(0.0F, landscape ? 0.0F : -90.0F, 0.0F));
     return Engine::Core::Handle<Engine::Core::Transform>(place.transform());
   };
   for (int i = 0; i < Layout::Stacks; ++i) {
-    view.cardPlaces.push_back(anchor("Stack" + std::to_string(i + 1), Layout::Column(landscape, i), Layout::StackRow));
+    view.cardPlaces.push_back(anchor("Stack" + std::to_string(i + 1), Layout::StackSpot(landscape, i)));
   }
   for (int i = 0; i < Layout::Foundations; ++i) {
-    view.foundations.push_back(anchor("Foundation" + std::to_string(i + 1), Layout::Column(landscape, i), Layout::TopRow));
+    view.foundations.push_back(anchor("Foundation" + std::to_string(i + 1), Layout::FoundationSpot(landscape, i)));
   }
-  // Slot 0 holds the older cards under slot 1; slots 1 to 3 fan the three newest towards the deck.
-  const float waste = Layout::Column(landscape, 4);
-  const float fan[Layout::UpperDeckSlots] = {0.0F, 0.0F, Layout::UpperDeckFan, 2.0F * Layout::UpperDeckFan};
   for (int i = 0; i < Layout::UpperDeckSlots; ++i) {
-    view.fromDeckPlaces.push_back(anchor("UpperDeck" + std::to_string(i), waste + fan[i], Layout::TopRow));
+    view.fromDeckPlaces.push_back(anchor("UpperDeck" + std::to_string(i), Layout::UpperDeckSpot(landscape, i)));
   }
-  view.deckPlace = anchor("Deck", Layout::Column(landscape, 6), Layout::TopRow);
+  view.deckPlace = anchor("Deck", Layout::DeckSpot(landscape));
 }
 
 void BuildCamera(SceneObject& root, float size) {

@@ -22,9 +22,13 @@ namespace Ecs::Views {
 //
 // Layout. The camera looks straight down, centred on the mirror plane of the left-hand mode (x = 0
 // in landscape, z = 0 in portrait). In landscape the screen's right is +x and its up +z; in
-// portrait (camera turned 270 degrees about y) the right is +z and the up -x. The top row holds
-// the four foundations on the left, the upper deck's slots and the deck on the right; the seven
-// stacks lie under it and fan down the screen.
+// portrait (camera turned 270 degrees about y) the right is +z and the up -x.
+// Portrait: the top row holds the four foundations on the left, the upper deck's slots and the
+// deck on the right; the seven stacks lie under it and fan down the screen.
+// Landscape: the screen is short, so the seven stacks take its whole height under the top panel,
+// and the foundations (a column on the left) and the deck with the upper deck under it (a column on
+// the right) stand beside them. The cards are as large as the height allows for a stack fanned to
+// the most cards a game can lay on it.
 struct TableLayout {
   static constexpr float CardHeight = 356.0F / 256.0F;
   static constexpr int Stacks = 7;
@@ -32,25 +36,60 @@ struct TableLayout {
   static constexpr int UpperDeckSlots = 4;
 
   // Orthographic half heights of the two cameras.
-  static constexpr float LandscapeCameraSize = 8.0F;
+  static constexpr float LandscapeCameraSize = 7.0F;
   static constexpr float PortraitCameraSize = 9.5F;
 
-  // Across the screen: the distance between two columns.
-  static constexpr float LandscapeColumn = 1.8F;
+  // Across the screen: the distance between two stacks.
+  static constexpr float LandscapeColumn = 1.75F;
   static constexpr float PortraitColumn = 1.2F;
-  // Down the screen from the camera's centre: the top row and the first card of each stack.
+  // Portrait, down the screen from the camera's centre: the top row and the first card of each stack.
   static constexpr float TopRow = -7.3F;
   static constexpr float StackRow = -5.5F;
-  // The three newest upper-deck cards fan towards the deck by this much each.
+  // Landscape, down the screen from the table's centre (the camera sits one unit up the screen
+  // from it): the first card of every column, just under the top panel.
+  static constexpr float LandscapeTopRow = -5.95F;
+  // Landscape: from the outer stacks to the side columns, and between two cards of a side column.
+  static constexpr float LandscapeSideGap = 2.5F;
+  static constexpr float LandscapeSideRow = 1.75F;
+  // The three newest upper-deck cards fan by this much each: towards the deck in portrait, down
+  // the screen in landscape.
   static constexpr float UpperDeckFan = 0.35F;
+  static constexpr float LandscapeUpperDeckFan = 0.45F;
+
+  // A point given as (across, down) from the table's centre.
+  struct Spot {
+    float across;
+    float down;
+  };
 
   // A place given as (across, down) from the camera's centre, in world space for the orientation.
   [[nodiscard]] static glm::vec3 Place(bool landscape, float across, float down) {
     return landscape ? glm::vec3(across, 0.0F, -down) : glm::vec3(down, 0.0F, across);
   }
+  [[nodiscard]] static glm::vec3 Place(bool landscape, Spot spot) { return Place(landscape, spot.across, spot.down); }
   [[nodiscard]] static float Column(bool landscape, int column) {
     return (static_cast<float>(column) - 3.0F) * (landscape ? LandscapeColumn : PortraitColumn);
   }
+
+  [[nodiscard]] static Spot StackSpot(bool landscape, int stack) {
+    return {Column(landscape, stack), landscape ? LandscapeTopRow : StackRow};
+  }
+  [[nodiscard]] static Spot FoundationSpot(bool landscape, int foundation) {
+    if (!landscape) return {Column(false, foundation), TopRow};
+    return {-SideColumn(), LandscapeTopRow + LandscapeSideRow * static_cast<float>(foundation)};
+  }
+  // Slot 0 holds the older cards under slot 1; slots 1 to 3 fan the three newest.
+  [[nodiscard]] static Spot UpperDeckSpot(bool landscape, int slot) {
+    const float fan = static_cast<float>(slot < 2 ? 0 : slot - 1);
+    if (!landscape) return {Column(false, 4) + fan * UpperDeckFan, TopRow};
+    return {SideColumn(), LandscapeTopRow + LandscapeSideRow + fan * LandscapeUpperDeckFan};
+  }
+  [[nodiscard]] static Spot DeckSpot(bool landscape) {
+    return landscape ? Spot{SideColumn(), LandscapeTopRow} : Spot{Column(false, 6), TopRow};
+  }
+
+ private:
+  [[nodiscard]] static float SideColumn() { return Column(true, Stacks - 1) + LandscapeSideGap; }
 };
 
 // Registers every template above.

@@ -79,6 +79,100 @@ Rgba Colour(int r, int g, int b, float a = 1.0F) {
   return Rgba{static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, a};
 }
 
+// Distance from (x, y) to the segment from (x0, y0) to (x1, y1).
+float SegmentDistance(float x, float y, float x0, float y0, float x1, float y1) {
+  const float dx = x1 - x0;
+  const float dy = y1 - y0;
+  const float length2 = dx * dx + dy * dy;
+  const float t = length2 > 0.0F ? Clamp01(((x - x0) * dx + (y - y0) * dy) / length2) : 0.0F;
+  return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
+}
+
+// A stroke with round ends, anti-aliased.
+void Segment(Image& image, float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const float d = SegmentDistance(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, x0, y0, x1, y1);
+      const float coverage = Clamp01(0.5F - (d - thickness / 2.0F));
+      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
+    }
+  }
+}
+
+// A filled triangle, anti-aliased along its edges.
+void Triangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy, Rgba colour) {
+  const float area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  const float sign = area < 0.0F ? -1.0F : 1.0F;
+  const auto edge = [&](float px, float py, float x0, float y0, float x1, float y1) {
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    return sign * ((x1 - x0) * (py - y0) - (y1 - y0) * (px - x0)) / length;
+  };
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const float px = static_cast<float>(x) + 0.5F;
+      const float py = static_cast<float>(y) + 0.5F;
+      const float inside = std::min({edge(px, py, ax, ay, bx, by), edge(px, py, bx, by, cx, cy), edge(px, py, cx, cy, ax, ay)});
+      const float coverage = Clamp01(inside + 0.5F);
+      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
+    }
+  }
+}
+
+// A stroke from (x0, y0) to (x1, y1) ending in an arrowhead at (x1, y1).
+void Arrow(Image& image, float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
+  const float length = std::hypot(x1 - x0, y1 - y0);
+  const float ux = (x1 - x0) / length;
+  const float uy = (y1 - y0) / length;
+  const float head = thickness * 2.2F;
+  const float bx = x1 - ux * head;
+  const float by = y1 - uy * head;
+  Segment(image, x0, y0, bx, by, thickness, colour);
+  Triangle(image, x1, y1, bx - uy * head * 0.6F, by + ux * head * 0.6F, bx + uy * head * 0.6F, by - ux * head * 0.6F,
+           colour);
+}
+
+// Draws source turned by `degrees` (clockwise on the screen) with its centre at (cx, cy), sampled
+// bilinearly.
+void BlitTurned(Image& target, const Image& source, float cx, float cy, float degrees) {
+  const float a = degrees * 3.14159265358979F / 180.0F;
+  const float c = std::cos(a);
+  const float s = std::sin(a);
+  const float hw = static_cast<float>(source.width) / 2.0F;
+  const float hh = static_cast<float>(source.height) / 2.0F;
+  const float reach = std::hypot(hw, hh);
+  const int x0 = std::max(0, static_cast<int>(cx - reach));
+  const int x1 = std::min(target.width, static_cast<int>(cx + reach) + 1);
+  const int y0 = std::max(0, static_cast<int>(cy - reach));
+  const int y1 = std::min(target.height, static_cast<int>(cy + reach) + 1);
+  const auto texel = [&](int x, int y, int channel) -> float {
+    if (x < 0 || y < 0 || x >= source.width || y >= source.height) return 0.0F;
+    const std::uint8_t* p = source.At(x, y);
+    // Colours weighted by their alpha, so that the clear border does not darken the edge.
+    return channel == 3 ? static_cast<float>(p[3]) : static_cast<float>(p[channel]) * static_cast<float>(p[3]) / 255.0F;
+  };
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const float dx = static_cast<float>(x) + 0.5F - cx;
+      const float dy = static_cast<float>(y) + 0.5F - cy;
+      const float sx = c * dx + s * dy + hw - 0.5F;
+      const float sy = -s * dx + c * dy + hh - 0.5F;
+      if (sx < -1.0F || sy < -1.0F || sx > static_cast<float>(source.width) || sy > static_cast<float>(source.height)) continue;
+      const int ix = static_cast<int>(std::floor(sx));
+      const int iy = static_cast<int>(std::floor(sy));
+      const float fx = sx - static_cast<float>(ix);
+      const float fy = sy - static_cast<float>(iy);
+      float v[4];
+      for (int channel = 0; channel < 4; ++channel) {
+        v[channel] = (texel(ix, iy, channel) * (1 - fx) + texel(ix + 1, iy, channel) * fx) * (1 - fy) +
+                     (texel(ix, iy + 1, channel) * (1 - fx) + texel(ix + 1, iy + 1, channel) * fx) * fy;
+      }
+      if (v[3] <= 0.0F) continue;
+      const float alpha = v[3] / 255.0F;
+      Over(target.At(x, y), Rgba{v[0] / 255.0F / alpha, v[1] / 255.0F / alpha, v[2] / 255.0F / alpha, alpha}, 1.0F);
+    }
+  }
+}
+
 const Rgba Red = Colour(200, 20, 32);
 const Rgba Black = Colour(22, 22, 28);
 
@@ -325,6 +419,94 @@ Image Painter::Outline(Mark mark, int width, int height) {
   RoundedRect(image, 4.0F * u, 4.0F * u, w - 4.0F * u, h - 4.0F * u, 18.0F * u, pale, 6.0F * u);
   if (mark == Mark::Ace) Text(image, "A", static_cast<int>(120.0F * u), true, Colour(255, 255, 255, 0.35F), w / 2.0F, h / 2.0F);
   if (mark == Mark::Ring) Ring(image, w / 2.0F, h / 2.0F, 56.0F * u, 10.0F * u, Colour(255, 255, 255, 0.4F));
+  return image;
+}
+
+Image Painter::Logo(const std::string& title, int width, int height) {
+  Image image(width, height);
+  const float w = static_cast<float>(width);
+  const float h = static_cast<float>(height);
+  // Two aces fanned from a common point under them, each with a soft shadow.
+  const int cardW = static_cast<int>(h * 0.42F);
+  const int cardH = cardW * 356 / 256;
+  const Image spades = Face(ECardRank::A, ECardSuit::Spades, cardW, cardH);
+  const Image hearts = Face(ECardRank::A, ECardSuit::Hearts, cardW, cardH);
+  Image shadow(cardW, cardH);
+  RoundedRect(shadow, 0.0F, 0.0F, static_cast<float>(cardW), static_cast<float>(cardH), 18.0F * cardW / 256.0F,
+              Colour(0, 0, 0, 0.35F));
+  const float cx = w / 2.0F;
+  const float cy = h * 0.36F;
+  const float spread = static_cast<float>(cardW) * 0.32F;
+  const float offset = h * 0.012F;
+  BlitTurned(image, shadow, cx - spread + offset, cy + offset * 2.0F, -14.0F);
+  BlitTurned(image, spades, cx - spread, cy, -14.0F);
+  BlitTurned(image, shadow, cx + spread + offset, cy + offset * 2.0F, 14.0F);
+  BlitTurned(image, hearts, cx + spread, cy, 14.0F);
+  // The title under the cards, gold with a dark edge so it reads on any table colour.
+  const int titleSize = static_cast<int>(h * 0.2F);
+  const float ty = h * 0.84F;
+  for (float d : {-3.0F, 3.0F}) {
+    Text(image, title, titleSize, true, Colour(10, 40, 22, 0.8F), cx + d * h / 640.0F, ty + d * h / 640.0F);
+  }
+  Text(image, title, titleSize, true, Colour(250, 200, 70), cx, ty);
+  return image;
+}
+
+Image Painter::MenuIcon(Icon icon, int size) {
+  Image image(size, size);
+  const float s = static_cast<float>(size);
+  const float u = s / 128.0F;  // the icons are designed 128 pixels square
+  const Rgba ink = Colour(20, 58, 36);
+  const Rgba gold = Colour(230, 160, 20);
+  switch (icon) {
+    case Icon::Themes: {
+      // Four swatches of the tables to choose from.
+      const char* tables[] = {"Green", "Blue", "Red", "Wood"};
+      for (int i = 0; i < 4; ++i) {
+        const float x = (i % 2 == 0 ? 16.0F : 68.0F) * u;
+        const float y = (i < 2 ? 16.0F : 68.0F) * u;
+        RoundedRect(image, x, y, x + 44.0F * u, y + 44.0F * u, 8.0F * u, Named(tables[i]));
+        RoundedRect(image, x, y, x + 44.0F * u, y + 44.0F * u, 8.0F * u, ink, 4.0F * u);
+      }
+      break;
+    }
+    case Icon::Settings:
+      Text(image, "\u2699", static_cast<int>(124.0F * u), false, ink, s / 2.0F, s / 2.0F);
+      break;
+    case Icon::NewGame:
+      // A fresh card with a plus.
+      RoundedRect(image, 30.0F * u, 12.0F * u, 98.0F * u, 116.0F * u, 10.0F * u, Colour(252, 252, 248));
+      RoundedRect(image, 30.0F * u, 12.0F * u, 98.0F * u, 116.0F * u, 10.0F * u, ink, 7.0F * u);
+      Segment(image, 64.0F * u, 42.0F * u, 64.0F * u, 86.0F * u, 12.0F * u, ink);
+      Segment(image, 42.0F * u, 64.0F * u, 86.0F * u, 64.0F * u, 12.0F * u, ink);
+      break;
+    case Icon::Hint:
+      // A light bulb.
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          const float d = std::hypot(static_cast<float>(x) + 0.5F - 64.0F * u, static_cast<float>(y) + 0.5F - 50.0F * u) - 34.0F * u;
+          const float coverage = Clamp01(0.5F - d);
+          if (coverage > 0.0F) Over(image.At(x, y), gold, coverage);
+        }
+      }
+      Ring(image, 64.0F * u, 50.0F * u, 34.0F * u, 7.0F * u, ink);
+      RoundedRect(image, 46.0F * u, 82.0F * u, 82.0F * u, 104.0F * u, 5.0F * u, ink);
+      Segment(image, 52.0F * u, 114.0F * u, 76.0F * u, 114.0F * u, 8.0F * u, ink);
+      break;
+    case Icon::Undo:
+      Text(image, "\u21B6", static_cast<int>(120.0F * u), true, ink, s / 2.0F, s / 2.0F);
+      break;
+    case Icon::Wand:
+      // A stick with a star at its tip.
+      Segment(image, 22.0F * u, 108.0F * u, 78.0F * u, 52.0F * u, 14.0F * u, ink);
+      Text(image, "\u2726", static_cast<int>(64.0F * u), false, gold, 92.0F * u, 36.0F * u);
+      break;
+    case Icon::Shuffle:
+      // Two arrows crossing.
+      Arrow(image, 14.0F * u, 100.0F * u, 116.0F * u, 28.0F * u, 11.0F * u, ink);
+      Arrow(image, 14.0F * u, 28.0F * u, 116.0F * u, 100.0F * u, 11.0F * u, ink);
+      break;
+  }
   return image;
 }
 

@@ -53,6 +53,12 @@ class Painter {
   // for the deck).
   enum class Mark { None, Ace, Ring };
   [[nodiscard]] Image Outline(Mark mark, int width, int height);
+  // The game's logo: two cards fanned over the title, on a clear background.
+  [[nodiscard]] Image Logo(const std::string& title, int width, int height);
+  // The menu's icons, in a dark ink (the themes' swatches in their tables' colours) on a clear
+  // square background.
+  enum class Icon { Themes, Settings, NewGame, Hint, Undo, Wand, Shuffle };
+  [[nodiscard]] Image MenuIcon(Icon icon, int size);
 
   // The red suits are diamonds and hearts.
   [[nodiscard]] static bool IsRed(Core::Cards::ECardSuit suit) noexcept;

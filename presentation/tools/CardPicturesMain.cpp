@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "presentation/templates/InterfacePictures.h"
 #include "presentation/templates/TablePictures.h"
 #include "presentation/templates/TableTemplates.h"
 #include "presentation/tools/CardPictures.h"
@@ -86,10 +87,19 @@ void Paint(const fs::path& out, const fs::path& assets, const fs::path& fonts) {
   Pictures::SavePng(painter.Outline(Mark::None, w, h), Png(out, TablePictures::StackOutline));
   Pictures::SavePng(painter.Outline(Mark::Ace, w, h), Png(out, TablePictures::FoundationOutline));
   Pictures::SavePng(painter.Outline(Mark::Ring, w, h), Png(out, TablePictures::DeckOutline));
+  namespace Ui = InterfacePictures;
+  Pictures::SavePng(painter.Logo("Solitaire", Ui::LogoWidth, Ui::LogoHeight), Png(out, Ui::Logo));
+  using Icon = Pictures::Painter::Icon;
+  const std::pair<Icon, const char*> icons[] = {
+      {Icon::Themes, Ui::ThemesIcon}, {Icon::Settings, Ui::SettingsIcon}, {Icon::NewGame, Ui::NewGameIcon},
+      {Icon::Hint, Ui::HintIcon},     {Icon::Undo, Ui::UndoIcon},         {Icon::Wand, Ui::WandIcon},
+      {Icon::Shuffle, Ui::ShuffleIcon}};
+  for (const auto& [icon, name] : icons) Pictures::SavePng(painter.MenuIcon(icon, Ui::IconSize), Png(out, name));
 }
 
 // The faces in rows of 13 at about the size a phone shows a card (113 pixels wide), then the
-// backs, the glow and the outlines on the first foreground, then the foregrounds.
+// backs, the glow and the outlines on the first foreground, then the foregrounds, then the logo
+// and the menu's icons.
 void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::path& assets) {
   const Lists lists = ReadLists(assets);
   const int cw = 113;
@@ -99,7 +109,8 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
   const int faceRows = static_cast<int>((lists.faces.size() + columns - 1) / columns);
   const int tile = 2 * ch;
   const int width = gap + columns * (cw + gap);
-  const int height = gap + (faceRows + 1) * (ch + gap) + tile + gap;
+  // The last row: the splash's logo and the menu's icons on a button's face.
+  const int height = gap + (faceRows + 1) * (ch + gap) + 2 * (tile + gap);
   Image canvas(width, height);
   const Image felt = Pictures::Shrink(Pictures::LoadPng(Png(pictures, lists.foregrounds.front().name)), width, height);
   Pictures::Blit(canvas, felt, 0, 0);
@@ -130,6 +141,24 @@ void ContactSheet(const fs::path& sheet, const fs::path& pictures, const fs::pat
     Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, foreground.name)), tile, tile), x,
                    row + ch + gap);
     x += tile + gap;
+  }
+  namespace Ui = InterfacePictures;
+  const int interfaceRow = row + ch + gap + tile + gap;
+  const int logoWidth = tile * Ui::LogoWidth / Ui::LogoHeight;
+  Pictures::Blit(canvas, Pictures::Shrink(Pictures::LoadPng(Png(pictures, Ui::Logo)), logoWidth, tile), gap, interfaceRow);
+  x = gap + logoWidth + gap;
+  for (const char* icon : {Ui::ThemesIcon, Ui::SettingsIcon, Ui::NewGameIcon, Ui::HintIcon, Ui::UndoIcon, Ui::WandIcon,
+                           Ui::ShuffleIcon}) {
+    Image face(cw, cw);
+    for (std::size_t i = 0; i < face.rgba.size(); i += 4) {
+      face.rgba[i] = 237;
+      face.rgba[i + 1] = 227;
+      face.rgba[i + 2] = 199;
+      face.rgba[i + 3] = 255;
+    }
+    Pictures::Blit(face, Pictures::Shrink(Pictures::LoadPng(Png(pictures, icon)), cw, cw), 0, 0);
+    Pictures::Blit(canvas, face, x, interfaceRow + (tile - cw) / 2);
+    x += cw + gap;
   }
   Pictures::SavePng(canvas, sheet);
 }
@@ -174,29 +203,31 @@ void TablePreview(const fs::path& file, const fs::path& pictures, const fs::path
     }
     throw std::runtime_error("No face for rank " + std::to_string(rank));
   };
-  const auto column = [&](int i) { return TableLayout::Column(landscape, i); };
   const std::string back = lists.backs.front();
+  const auto drawAt = [&](const std::string& name, TableLayout::Spot spot) { draw(name, spot.across, spot.down); };
   // The places' outlines at their views' scale come out as wide as a card.
-  for (int i = 0; i < TableLayout::Foundations; ++i) draw(TablePictures::FoundationOutline, column(i), TableLayout::TopRow);
-  draw(TablePictures::DeckOutline, column(6), TableLayout::TopRow);
-  draw(face(14, 0), column(0), TableLayout::TopRow);
-  draw(face(2, 0), column(0), TableLayout::TopRow);
-  const float waste = column(4);
-  draw(face(5, 1), waste, TableLayout::TopRow);
-  draw(face(9, 3), waste + TableLayout::UpperDeckFan, TableLayout::TopRow);
-  draw(face(12, 2), waste + 2.0F * TableLayout::UpperDeckFan, TableLayout::TopRow);
-  draw(back, column(6), TableLayout::TopRow);
+  for (int i = 0; i < TableLayout::Foundations; ++i) {
+    drawAt(TablePictures::FoundationOutline, TableLayout::FoundationSpot(landscape, i));
+  }
+  drawAt(TablePictures::DeckOutline, TableLayout::DeckSpot(landscape));
+  drawAt(face(14, 0), TableLayout::FoundationSpot(landscape, 0));
+  drawAt(face(2, 0), TableLayout::FoundationSpot(landscape, 0));
+  drawAt(face(5, 1), TableLayout::UpperDeckSpot(landscape, 1));
+  drawAt(face(9, 3), TableLayout::UpperDeckSpot(landscape, 2));
+  drawAt(face(12, 2), TableLayout::UpperDeckSpot(landscape, 3));
+  drawAt(back, TableLayout::DeckSpot(landscape));
   for (int s = 0; s < TableLayout::Stacks; ++s) {
-    const float across = column(s);
-    draw(TablePictures::StackOutline, across, TableLayout::StackRow);
-    for (int k = 0; k < s; ++k) draw(back, across, TableLayout::StackRow + fan * static_cast<float>(k));
+    const TableLayout::Spot first = TableLayout::StackSpot(landscape, s);
+    const float across = first.across;
+    drawAt(TablePictures::StackOutline, first);
+    for (int k = 0; k < s; ++k) draw(back, across, first.down + fan * static_cast<float>(k));
     // The last stack runs from the king down to the ace, red and black in turn.
     const bool last = s == TableLayout::Stacks - 1;
     const int open = last ? 13 : 1;
     for (int k = 0; k < open; ++k) {
       const int rank = last ? (k == 12 ? 14 : 13 - k) : 3 + s;
       const int suit = last ? (k % 2 == 0 ? 2 : 3) : s % 4;
-      const float down = TableLayout::StackRow + fan * static_cast<float>(s + k);
+      const float down = first.down + fan * static_cast<float>(s + k);
       if (s == 2 && k == 0) {
         // The hint's glow, tinted and faded as the card template's sprite is at rest.
         Image glow = Pictures::Shrink(Pictures::LoadPng(Png(pictures, TablePictures::Glow)), cw * 5 / 4,

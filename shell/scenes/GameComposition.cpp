@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "presentation/templates/InterfacePictures.h"
 #include "presentation/templates/TableTemplates.h"
 #include "rules/bootstrap/EcsInstaller.h"
 #include "shell/SignalInstaller.h"
@@ -32,6 +33,7 @@
 #include "shell/scenes/SplashView.h"
 #include "shell/settings/SaveFilesPersistenceInstaller.h"
 #include "ui/framework/SimpleUiInstaller.h"
+#include "ui/windows/parts/TemplateParts.h"
 
 namespace Shell {
 
@@ -160,11 +162,23 @@ void GameComposition::BuildSplash() {
     SceneObject& canvas = Canvas(engine, "SplashCanvas");
     auto& background = Anchored(engine, canvas, "Background", {0, 0}, {1, 1}).AddComponent<Engine::Ui::Image>();
     background.color(Engine::Core::Color{0.06f, 0.32f, 0.16f, 1});
+    // The logo picture (the cards and the game's name) keeps its shape: a fixed size in canvas
+    // units, high enough that the consent question leaves the name in sight, and smaller over the
+    // bar while it fills.
+    namespace Pictures = Ecs::Views::InterfacePictures;
+    const auto logoPicture = [&](SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot, float width,
+                                 Vector2 at) {
+        SceneObject& picture = Anchored(engine, parent, name, anchor, anchor);
+        auto& rect = Engine::Ui::RectTransform::Of(picture);
+        rect.pivot(pivot);
+        rect.sizeDelta({width, width * static_cast<float>(Pictures::LogoHeight) / static_cast<float>(Pictures::LogoWidth)});
+        rect.anchoredPosition(at);
+        Ui::Windows::Parts::Picture(picture, Pictures::Logo, Pictures::LogoWidth, Pictures::LogoHeight);
+    };
     SceneObject& logo = Anchored(engine, canvas, "Logo", {0.2f, 0.45f}, {0.8f, 0.7f});
-    auto& title = Label(engine, logo, "Title", {0, 0}, {1, 1}, 120);
-    title.text("Solitaire");
-    title.bold(true);
+    logoPicture(logo, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, 560, {0, 215});
     SceneObject& loadingRoot = Anchored(engine, canvas, "LoadingRoot", {0.25f, 0.42f}, {0.75f, 0.58f});
+    logoPicture(loadingRoot, "Picture", {0.5f, 1.0f}, {0.5f, 0.0f}, 480, {0, 30});
     Label(engine, loadingRoot, "LoadingText", {0, 0.55f}, {1, 1}, 48).text("Loading");
     SceneObject& bar = Anchored(engine, loadingRoot, "ProgressBar", {0, 0.1f}, {1, 0.4f});
     bar.AddComponent<Engine::Ui::Image>().color(Engine::Core::Color{0, 0, 0, 0.5f});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "presentation/tools/CardPictures.h"
 #include "tests/support/EngineHarness.h"
 
@@ -79,4 +81,38 @@ TEST_F(CardPicturesTest, PngFilesReadBackAsWritten) {
   ASSERT_EQ(read.height, 178);
   EXPECT_EQ(read.rgba, face.rgba);
   EXPECT_THROW((void)Ecs::Views::Pictures::LoadPng(dir.path() / "missing.png"), std::runtime_error);
+}
+
+TEST_F(CardPicturesTest, TheLogoFansTwoAcesOverTheTitleOnAClearGround) {
+  const Image logo = painter.Logo("Solitaire", 512, 320);
+  const auto opaque = [](const std::uint8_t* p) { return p[3] > 200; };
+  const auto gold = [](const std::uint8_t* p) { return p[3] > 200 && p[0] > 200 && p[1] > 150 && p[2] < 120; };
+  // The black ace on the left, the red one on the right, the gold title under them.
+  EXPECT_GT(Count(logo, 0, 0, 256, 230, IsBlackInk), 200);
+  EXPECT_GT(Count(logo, 256, 0, 512, 230, IsRedInk), 200);
+  EXPECT_GT(Count(logo, 0, 230, 512, 320, gold), 2000);
+  EXPECT_EQ(Count(logo, 0, 230, 512, 320, IsRedInk), 0);
+  // Clear where nothing is drawn, so it shows on any table.
+  EXPECT_EQ(Count(logo, 0, 0, 60, 60, opaque), 0);
+  EXPECT_EQ(Count(logo, 452, 0, 512, 60, opaque), 0);
+}
+
+TEST_F(CardPicturesTest, EveryMenuIconIsDrawnAndTheyDifferFromEachOther) {
+  using Icon = Painter::Icon;
+  const std::vector<Icon> icons{Icon::Themes, Icon::Settings, Icon::NewGame, Icon::Hint, Icon::Undo, Icon::Wand, Icon::Shuffle};
+  std::vector<Image> drawn;
+  for (Icon icon : icons) {
+    SCOPED_TRACE(static_cast<int>(icon));
+    drawn.push_back(painter.MenuIcon(icon, 128));
+    const Image& image = drawn.back();
+    const int ink = Count(image, 0, 0, 128, 128, [](const std::uint8_t* p) { return p[3] > 128; });
+    // Enough ink to read at a glance, on a ground that stays clear at the corners.
+    EXPECT_GT(ink, 128 * 128 / 12);
+    EXPECT_LT(ink, 128 * 128 * 3 / 4);
+    EXPECT_EQ(image.At(0, 0)[3], 0);
+    EXPECT_EQ(image.At(127, 127)[3], 0);
+  }
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i].rgba, drawn[j].rgba) << i << " and " << j;
+  }
 }

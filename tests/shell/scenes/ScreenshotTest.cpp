@@ -85,6 +85,23 @@ TEST(Screenshots, AFirstStartAsksForConsentTeachesAndDeals) {
     EXPECT_FALSE(screen.game.Resolve<Shell::IPlayerSettingsService>()->Settings()->FirstStart);
 }
 
+// The splash in both orientations: the logo of its first frames, then the bar filling under it.
+TEST(Screenshots, TheSplashInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Screen screen({.landscape = landscape});
+        ASSERT_TRUE(screen.host->ok());
+        ASSERT_TRUE(screen.DrawUntil([&] { return screen.game.Splash() != nullptr; }, 10));
+        auto* view = screen.game.Splash();
+        screen.DrawUntil([] { return false; }, 20);
+        ASSERT_TRUE(view->Logo->activeInHierarchy());
+        const std::string suffix = landscape ? "Landscape" : "Portrait";
+        screen.Save("SplashLogo" + suffix);
+        ASSERT_TRUE(screen.DrawUntil([&] { return view->progressBar->value() >= 0.5f; }, 400));
+        screen.Save("SplashLoading" + suffix);
+    }
+}
+
 TEST(Screenshots, DealtTableInBothOrientations) {
     for (const bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");

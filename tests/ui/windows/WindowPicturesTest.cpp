@@ -45,6 +45,7 @@ TEST_P(WindowPictures, DrawTheHudTheTutorialAndTheNotice) {
   options.hidden = true;
   options.portraitWidth = 1080;
   options.portraitHeight = 1920;
+  options.pictureFolder = SOLITAIRE_PICTURES_DIR;
   Engine::Sdl::SdlHost host(hud.engine(), options);
   ASSERT_TRUE(host.ok());
   host.DrawEngineCanvases();

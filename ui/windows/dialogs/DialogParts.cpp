@@ -91,19 +91,52 @@ Engine::Ui::Slider& VolumeSlider(Engine::Core::SceneObject& parent, const std::s
   return slider;
 }
 
-Engine::Ui::Toggle& CheckToggle(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 at,
-                                float side) {
-  Engine::Core::SceneObject& object = Child(parent, name, at, {side, side});
-  auto& box = object.AddComponent<Engine::Ui::Image>();
-  box.color(Colors::Button);
-  auto& toggle = object.AddComponent<Engine::Ui::Toggle>();
-  toggle.targetGraphic(&box);
-  Engine::Core::SceneObject& mark = Child(object, "Mark", {0, 0}, {side * 0.6f, side * 0.6f});
-  auto& markImage = mark.AddComponent<Engine::Ui::Image>();
-  markImage.color(Colors::Panel);
-  markImage.raycastTarget(false);
-  toggle.graphic(&markImage);
-  return toggle;
+OnOffSwitch Switch(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 at, bool takesTouches) {
+  Engine::Core::SceneObject& track = Child(parent, name, at, {110, 50});
+  auto& trackImage = track.AddComponent<Engine::Ui::Image>();
+  trackImage.raycastTarget(takesTouches);
+  auto& toggle = track.AddComponent<Engine::Ui::Toggle>();
+  toggle.targetGraphic(&trackImage);
+  Engine::Core::SceneObject& overlay = Child(track, "Overlay", {0, 0}, {104, 44});
+  auto& overlayImage = overlay.AddComponent<Engine::Ui::Image>();
+  overlayImage.color(Colors::Track);
+  overlayImage.raycastTarget(false);
+  Engine::Core::SceneObject& knob = Child(track, "Knob", {0, 0}, {44, 44});
+  auto& knobRect = Engine::Ui::RectTransform::Of(knob);
+  knobRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
+  knobImage.color(Colors::Light);
+  knobImage.raycastTarget(false);
+  auto& transition = track.AddComponent<Framework::ToggleTransition>();
+  transition.ToggleEngineComponent = &toggle;
+  transition.BackgroundColor = &trackImage;
+  transition.BackgroundScale = &Engine::Ui::RectTransform::Of(overlay);
+  transition.CircleMovement = &knobRect;
+  transition.ColorBackgroundOff = Colors::Button;
+  transition.ColorBackgroundOn = Colors::Frame;
+  transition.OffPosition = {27, 0, 0};
+  transition.OnPosition = {83, 0, 0};
+  return {&toggle, &transition};
+}
+
+void SwitchFollower::Start() {
+  if (auto* t = toggle.Get()) {
+    _clicks = t->onClick().Subscribe([this](const Engine::Rx::Unit&) {
+      if (auto* animation = transition.Get()) animation->Toggle();
+    });
+  }
+}
+
+void SwitchFollower::LateUpdate() {
+  auto* t = toggle.Get();
+  auto* animation = transition.Get();
+  if (t != nullptr && animation != nullptr && !animation->inTransition() && animation->isOn() != t->isOn())
+    animation->SetState(t->isOn());
+}
+
+void SwitchFollower::OnDestroy() {
+  if (_clicks) _clicks->Dispose();
+  _clicks.reset();
 }
 
 }  // namespace Ui::Windows::Dialogs::Parts

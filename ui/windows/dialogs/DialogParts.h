@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/framework/ToggleTransition.h"
 #include "ui/windows/parts/TemplateParts.h"
 
 // Building blocks of the dialogs' templates. The faces are drawn by the interface itself (flat
@@ -50,8 +52,30 @@ Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& parent, const std:
 // A horizontal slider from 0 to 1 with its track, fill and handle.
 Engine::Ui::Slider& VolumeSlider(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 at,
                                  Engine::Core::Vector2 size);
-// A check box whose mark shows while it is on.
-Engine::Ui::Toggle& CheckToggle(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 at,
-                                float side);
+// The dialogs' one on/off switch: a track that is the accent colour while on, a dark overlay
+// that shrinks away as it turns on, and a white knob that slides from the left (off) to the right
+// (on), animated by its transition. `takesTouches` false leaves the touches to a button laid over
+// it.
+struct OnOffSwitch {
+  Engine::Ui::Toggle* toggle = nullptr;
+  Framework::ToggleTransition* transition = nullptr;
+};
+OnOffSwitch Switch(Engine::Core::SceneObject& parent, const std::string& name, Engine::Core::Vector2 at, bool takesTouches);
+
+// Keeps a switch's picture on its toggle's state: a click on the toggle slides the knob across,
+// and a state set from code shows at once.
+class SwitchFollower final : public Engine::Core::Behaviour {
+ public:
+  Engine::Core::Handle<Engine::Ui::Toggle> toggle;
+  Engine::Core::Handle<Framework::ToggleTransition> transition;
+
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  [[nodiscard]] std::shared_ptr<Engine::Core::Component> Clone() const override { return nullptr; }
+
+ private:
+  Engine::Rx::DisposablePtr _clicks;
+};
 
 }  // namespace Ui::Windows::Dialogs::Parts

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "presentation/templates/InterfacePictures.h"
 #include "ui/windows/hud/InGamePopUpMenuView.h"
 #include "ui/windows/hud/TouchpadView.h"
 #include "ui/windows/parts/TemplateParts.h"
@@ -19,17 +20,23 @@ using Engine::Core::Vector2;
 struct Sizes {
   float tabWidth, tabHeight, badge, autoWidth, autoHeight;
   int fontSize, arrowSize;
+  // The side of a bar button's icon: as much of the button as its label leaves (landscape buttons
+  // are wide and short, portrait ones narrow and tall).
+  float iconSide;
 };
-constexpr Sizes LandscapeSizes{160.0f, 56.0f, 54.0f, 272.0f, 100.0f, 30, 44};
-constexpr Sizes PortraitSizes{280.0f, 96.0f, 90.0f, 460.0f, 170.0f, 40, 76};
+constexpr Sizes LandscapeSizes{160.0f, 56.0f, 54.0f, 272.0f, 100.0f, 30, 44, 100.0f};
+constexpr Sizes PortraitSizes{280.0f, 96.0f, 90.0f, 460.0f, 170.0f, 40, 76, 190.0f};
 
-// A bar button filling slot i of n across the bar, with a margin all round.
-Engine::Ui::Button& BarButton(SceneObject& bar, const char* name, const char* label, int i, int n, int fontSize) {
+namespace Pictures = Ecs::Views::InterfacePictures;
+
+// A bar button filling slot i of n across the bar, with a margin all round, its icon over its label.
+Engine::Ui::Button& BarButton(SceneObject& bar, const char* name, const char* label, const char* icon, int i, int n,
+                              const Sizes& size) {
   const float slot = 1.0f / static_cast<float>(n);
   const float left = slot * (static_cast<float>(i) + 0.08f);
   const float right = slot * (static_cast<float>(i) + 0.92f);
   SceneObject& object = Child(bar, name, {left, 0.12f}, {right, 0.88f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  return LabelledButton(object, label, fontSize);
+  return IconButton(object, label, size.fontSize, icon, Pictures::IconSize, size.iconSide);
 }
 
 // The remaining uses, as a badge on the button's upper right corner.
@@ -64,14 +71,14 @@ void BuildMenu(SceneObject& root, bool landscape) {
   arrow.transform().localEulerAngles({0.0f, 0.0f, 90.0f});
 
   constexpr int n = 7;
-  view.AlmanacButton = &BarButton(bar, "AlmanacButton", "Themes", 0, n, size.fontSize);
-  view.SettingsButton = &BarButton(bar, "SettingsButton", "Settings", 1, n, size.fontSize);
-  view.NewGameButton = &BarButton(bar, "NewGameButton", "New", 2, n, size.fontSize);
-  view.HelpButton = &BarButton(bar, "HelpButton", "Hint", 3, n, size.fontSize);
-  view.UndoButton = &BarButton(bar, "UndoButton", "Undo", 4, n, size.fontSize);
-  view.Stick = &BarButton(bar, "Stick", "Wand", 5, n, size.fontSize);
+  view.AlmanacButton = &BarButton(bar, "AlmanacButton", "Themes", Pictures::ThemesIcon, 0, n, size);
+  view.SettingsButton = &BarButton(bar, "SettingsButton", "Settings", Pictures::SettingsIcon, 1, n, size);
+  view.NewGameButton = &BarButton(bar, "NewGameButton", "New", Pictures::NewGameIcon, 2, n, size);
+  view.HelpButton = &BarButton(bar, "HelpButton", "Hint", Pictures::HintIcon, 3, n, size);
+  view.UndoButton = &BarButton(bar, "UndoButton", "Undo", Pictures::UndoIcon, 4, n, size);
+  view.Stick = &BarButton(bar, "Stick", "Wand", Pictures::WandIcon, 5, n, size);
   view.StickCount = &CountBadge(*view.Stick, "StickCount", size.badge);
-  view.Shuffle = &BarButton(bar, "Shuffle", "Shuffle", 6, n, size.fontSize);
+  view.Shuffle = &BarButton(bar, "Shuffle", "Shuffle", Pictures::ShuffleIcon, 6, n, size);
   view.ShuffleCount = &CountBadge(*view.Shuffle, "ShuffleCount", size.badge);
 
   // Offered on the right, clear of the raised bar.

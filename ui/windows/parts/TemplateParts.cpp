@@ -1,8 +1,10 @@
 #include "ui/windows/parts/TemplateParts.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Texture.h"
 
 namespace Ui::Windows::Parts {
 
@@ -59,6 +61,28 @@ void Lines(Engine::Core::SceneObject& parent, const std::string& text, int fontS
                                             {0.0f, lineHeight}, {0.0f, top - lineHeight * static_cast<float>(i)});
     Label(line, lines[i], fontSize, color);
   }
+}
+
+Engine::Ui::Image& Picture(Engine::Core::SceneObject& object, const char* name, int width, int height) {
+  auto texture = std::make_shared<const Engine::Core::Texture>(name, width, height);
+  auto& image = Panel(object, Colors::Light);
+  image.sprite(std::make_shared<const Engine::Core::Sprite>(name, std::move(texture), static_cast<float>(width),
+                                                            static_cast<float>(height)));
+  image.raycastTarget(false);
+  return image;
+}
+
+Engine::Ui::Button& IconButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize, const char* icon,
+                               int iconPixels, float iconSide) {
+  auto& face = Panel(object, Colors::Button);
+  auto& button = object.AddComponent<Engine::Ui::Button>();
+  button.targetGraphic(&face);
+  Engine::Core::SceneObject& picture =
+      Child(object, "Icon", {0.5f, 0.62f}, {0.5f, 0.62f}, {0.5f, 0.5f}, {iconSide, iconSide}, {0.0f, 0.0f});
+  Picture(picture, icon, iconPixels, iconPixels);
+  Engine::Core::SceneObject& caption = Child(object, "Caption", {0.0f, 0.04f}, {1.0f, 0.32f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  Label(caption, label, fontSize, Colors::Label, true);
+  return button;
 }
 
 Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize,

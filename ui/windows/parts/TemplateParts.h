@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 
 // Building blocks of the windows' templates. The faces are drawn by the interface itself: flat
-// coloured panels with labels in the game's font, so no picture file is needed.
+// coloured panels with labels in the game's font, and the few pictures painted at build time (the
+// menu's icons, the logo) shown by name.
 namespace Ui::Windows::Parts {
 
 namespace Colors {
@@ -39,6 +40,12 @@ Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& te
 // Lines of text split at '\n', one label each, stacked down the parent from its middle.
 void Lines(Engine::Core::SceneObject& parent, const std::string& text, int fontSize,
            const Engine::Core::Color& color = Colors::Light);
+// A picture painted at build time, by its name and size in pixels, shown over the object's
+// rectangle untinted; touches pass through it.
+Engine::Ui::Image& Picture(Engine::Core::SceneObject& object, const char* name, int width, int height);
+// A button with a coloured face, a square icon in its upper part and its label under it.
+Engine::Ui::Button& IconButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize, const char* icon,
+                               int iconPixels, float iconSide);
 // A button with a coloured face and a centred label on object.
 Engine::Ui::Button& LabelledButton(Engine::Core::SceneObject& object, const std::string& label, int fontSize,
                                    const Engine::Core::Color& face = Colors::Button);

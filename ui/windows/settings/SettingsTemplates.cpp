@@ -13,36 +13,21 @@ namespace {
 using namespace Dialogs::Parts;
 using Engine::Core::SceneObject;
 
-// The animated landscape switch: a track whose colour blends, an overlay that shrinks away when
-// on, and a knob that slides; a clear button over it asks for the change.
+// The landscape switch shows the orientation in force; a clear button over it asks for the change.
 void OrientationSwitch(InGameSettingsView& view, SceneObject& body, Engine::Core::Vector2 at) {
-  SceneObject& track = Child(body, "HorizontalOrientation", at, {110, 50});
-  auto& trackImage = track.AddComponent<Engine::Ui::Image>();
-  trackImage.raycastTarget(false);
-  auto& toggle = track.AddComponent<Engine::Ui::Toggle>();
-  toggle.targetGraphic(&trackImage);
-  SceneObject& overlay = Child(track, "Overlay", {0, 0}, {104, 44});
-  auto& overlayImage = overlay.AddComponent<Engine::Ui::Image>();
-  overlayImage.color(Colors::Track);
-  overlayImage.raycastTarget(false);
-  SceneObject& knob = Child(track, "Knob", {0, 0}, {44, 44});
-  auto& knobRect = Engine::Ui::RectTransform::Of(knob);
-  knobRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  auto& knobImage = knob.AddComponent<Engine::Ui::Image>();
-  knobImage.color(Colors::Light);
-  knobImage.raycastTarget(false);
-  auto& transition = track.AddComponent<Framework::ToggleTransition>();
-  transition.ToggleEngineComponent = &toggle;
-  transition.BackgroundColor = &trackImage;
-  transition.BackgroundScale = &Engine::Ui::RectTransform::Of(overlay);
-  transition.CircleMovement = &knobRect;
-  transition.ColorBackgroundOff = Colors::Button;
-  transition.ColorBackgroundOn = Colors::Frame;
-  transition.OffPosition = {27, 0, 0};
-  transition.OnPosition = {83, 0, 0};
-  view.horizontalOrientation = &toggle;
-  view.horizontalTransition = &transition;
+  const OnOffSwitch orientation = Switch(body, "HorizontalOrientation", at, false);
+  view.horizontalOrientation = orientation.toggle;
+  view.horizontalTransition = orientation.transition;
   view.horizontalButton = &LabelledButton(body, "HorizontalButton", "", at, {130, 70}, {0, 0, 0, 0});
+}
+
+// The left-hand switch takes its own clicks, and its picture follows its state.
+void LeftHandSwitch(InGameSettingsView& view, SceneObject& body, Engine::Core::Vector2 at) {
+  const OnOffSwitch leftHand = Switch(body, "LeftHand", at, true);
+  auto& follower = leftHand.toggle->sceneObject().AddComponent<SwitchFollower>();
+  follower.toggle = leftHand.toggle;
+  follower.transition = leftHand.transition;
+  view.leftHand = leftHand.toggle;
 }
 
 void BuildSettings(SceneObject& root) {
@@ -60,7 +45,7 @@ void BuildSettings(SceneObject& root) {
   Label(body, "SoundsLabel", "SOUNDS", {-150, 90}, {200, 40}, 26);
   view.sounds = &VolumeSlider(body, "Sounds", {70, 90}, {300, 24});
   Label(body, "LeftHandLabel", "LEFT HAND", {-110, 10}, {280, 40}, 26);
-  view.leftHand = &CheckToggle(body, "LeftHand", {160, 10}, 56);
+  LeftHandSwitch(view, body, {160, 10});
   Label(body, "OrientationLabel", "LANDSCAPE", {-110, -70}, {280, 40}, 26);
   OrientationSwitch(view, body, {160, -70});
   view.stats = &LabelledButton(body, "Stats", "STATISTICS", {0, -200}, {320, 80}, Colors::Confirm);

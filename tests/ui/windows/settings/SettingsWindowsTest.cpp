@@ -122,6 +122,13 @@ TEST_P(SettingsWindowsTest, TheLeftHandToggleSendsOneCommandAndSavesThenLeavingS
   ASSERT_EQ(settings->saved.size(), 1u);
   EXPECT_TRUE(settings->saved[0].LeftHandMode);
   EXPECT_FLOAT_EQ(settings->saved[0].SoundFxVolume, 0.7f);
+  // The switch looks like the landscape one and slides its knob over to on.
+  auto* knob = view->leftHand->sceneObject().GetComponent<Ui::Framework::ToggleTransition>();
+  ASSERT_NE(knob, nullptr);
+  EXPECT_TRUE(knob->inTransition());
+  engine.StepFrames(12);
+  EXPECT_FALSE(knob->inTransition());
+  EXPECT_TRUE(knob->isOn());
   Leave(false);
   EXPECT_EQ(settings->saved.size(), 2u);
   EXPECT_TRUE(settings->saved[1].LeftHandMode);
