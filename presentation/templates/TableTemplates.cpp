@@ -123,7 +123,9 @@ void BuildTable(SceneObject& root, bool landscape) {
   const float waste = Layout::Column(landscape, 4);
   const float fan[Layout::UpperDeckSlots] = {0.0F, 0.0F, Layout::UpperDeckFan, 2.0F * Layout::UpperDeckFan};
   for (int i = 0; i < Layout::UpperDeckSlots; ++i) {
-    view.fromDeckPlaces.push_back(anchor("UpperDeck" + std::to_string(i), waste + fan[i], Layout::TopRow));
+    auto slot = anchor("UpperDeck" + std::to_string(i), waste + fan[i], Layout::TopRow);
+    slot->localPosition(slot->localPosition() + glm::vec3(0.0F, Layout::UpperDeckRise * static_cast<float>(i), 0.0F));
+    view.fromDeckPlaces.push_back(slot);
   }
   view.deckPlace = anchor("Deck", Layout::Column(landscape, 6), Layout::TopRow);
 }

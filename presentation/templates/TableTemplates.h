@@ -43,6 +43,9 @@ struct TableLayout {
   static constexpr float StackRow = -5.5F;
   // The three newest upper-deck cards fan towards the deck by this much each.
   static constexpr float UpperDeckFan = 0.35F;
+  // Each slot lies this much above the one before it, so a newer card is drawn (and touched) over
+  // the older one it covers, whatever order the card objects were made in.
+  static constexpr float UpperDeckRise = 0.02F;
 
   // A place given as (across, down) from the camera's centre, in world space for the orientation.
   [[nodiscard]] static glm::vec3 Place(bool landscape, float across, float down) {

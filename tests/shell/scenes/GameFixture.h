@@ -124,11 +124,19 @@ struct GameFixture {
         GameContext& table = Contexts::sharedInstance().game();
         GameEntity* card = ContextsExtensions::GetEntityWithCardKey(table, key);
         if (card == nullptr) return nullptr;
-        const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
-        const auto at = camera->WorldToScreenPoint(card->position()->Value);
-        events->Tap({at.x, at.y});
+        TapAt(card->position()->Value);
         return card;
     }
+    // A tap where a point of the table shows on the screen.
+    void TapAt(const glm::vec3& world) {
+        const auto* camera =
+            Contexts::sharedInstance().game().cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
+        const auto at = camera->WorldToScreenPoint(world);
+        events->Tap({at.x, at.y});
+    }
+
+    // A tap on the deck: one card turned onto the upper deck.
+    void TapDeck() { TapAt(Contexts::sharedInstance().game().deckEntity()->position()->Value); }
 
     Engine::Core::Engine& engine() { return harness.engine(); }
     [[nodiscard]] Shell::SplashView* Splash() {

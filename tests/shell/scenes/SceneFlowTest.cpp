@@ -210,9 +210,7 @@ TEST(Composition, AMoveJustBeforeQuittingIsKept) {
     ASSERT_TRUE(game.UntilDealt());
     game.Frames(3 * 30);
     GameContext& table = Contexts::sharedInstance().game();
-    const auto* camera = table.cameraEntity()->transform()->Value->sceneObject().GetComponent<Engine::Core::Camera>();
-    const auto deck = camera->WorldToScreenPoint(table.deckEntity()->position()->Value);
-    game.events->Tap({deck.x, deck.y});
+    game.TapDeck();
     ASSERT_TRUE(game.FramesUntil([&] { return table.moves()->Value == 1 && game.TableAtRest(); }, 30));
     game.Restart();  // quits within the second
     ASSERT_TRUE(game.UntilDealt());
