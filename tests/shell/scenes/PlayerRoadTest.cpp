@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "shell/save/ISaverGameService.h"
 #include "tests/shell/scenes/GameFixture.h"
 #include "ui/framework/WindowState.h"
 #include "ui/windows/hud/InGamePopUpMenuView.h"
@@ -154,6 +155,27 @@ TEST(PlayerRoad, TheNewestUpperDeckCardLiesOverTheOlderOnesAlsoAfterARestart) {
             }
         }
     }
+}
+
+// A move made just after an autosave and then the settings opened (which pause the game and its
+// autosave): quitting under the open window still keeps the move, as a player leaving from the
+// settings expects.
+TEST(PlayerRoad, AMoveMadeJustBeforeOpeningTheSettingsIsKeptWhenTheGameQuitsUnderThem) {
+    Road road;
+    ASSERT_TRUE(road.Begin());
+    auto saver = road.game.Resolve<Shell::ISaverGameService>();
+    const auto autosaved = saver->MovesAndTime();
+    ASSERT_TRUE(road.game.FramesUntil([&] { return saver->MovesAndTime() != autosaved; }, 3 * 30));
+    road.game.TapDeck();
+    road.game.Frames(2);
+    ASSERT_TRUE(road.game.FramesUntil([&] { return road.game.TableAtRest(); }, 30));
+    ASSERT_EQ(Contexts::sharedInstance().game().moves()->Value, 1);
+    road.Menu(&InGamePopUpMenuView::SettingsButton);
+    ASSERT_EQ(road.Window(), "InGameSettings");
+    road.game.Restart();
+    ASSERT_TRUE(road.game.UntilDealt());
+    EXPECT_EQ(Contexts::sharedInstance().game().moves()->Value, 1);
+    EXPECT_EQ(Contexts::sharedInstance().game().gameStage()->Value, EGameStage::Trick);
 }
 
 // A new game counts the given-up deal as a level played: the next round start asks for a rating,
