@@ -40,7 +40,7 @@ void Facebook::LogAppEvent(const std::string& logEvent, const EventParameters& p
 }
 
 void FacebookInstaller::InstallBindings() {
-    auto facebook = std::make_shared<Facebook>(sdk_, application_);
+    auto facebook = std::make_shared<Facebook>(sdk_ ? sdk_ : Container().Resolve<IFacebookSdk>(), application_);
     Container().Bind<IFacebook>().FromInstance(facebook);
     facebook->Init();
 }

@@ -40,11 +40,14 @@ private:
     Engine::Rx::DisposablePtr pauseSubscription_;
 };
 
-// Makes the wrapper, binds IFacebook to it and starts it.
+// Makes the wrapper, binds IFacebook to it and starts it. Without an SDK given it takes the one
+// its container binds. Its container must live for the run (the project's), so the SDK is started
+// once however often the scenes load.
 class FacebookInstaller final : public Engine::Di::Installer {
 public:
     FacebookInstaller(std::shared_ptr<IFacebookSdk> sdk, Engine::Core::Application& application)
         : sdk_(std::move(sdk)), application_(application) {}
+    explicit FacebookInstaller(Engine::Core::Application& application) : application_(application) {}
 
 protected:
     void InstallBindings() override;

@@ -66,7 +66,7 @@ SdlHost::SdlHost(Core::Engine& engine, SdlHostOptions options) : engine_(engine)
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Core::Log::Error(std::string("[SdlHost] Can't read pictures: ") + IMG_GetError());
     textures_ = std::make_unique<TextureStore>(renderer_, options_.pictureFolder);
     texts_ = std::make_unique<TextCache>(renderer_, options_.fontFolder.empty() ? TextCache::FindFontFolder() : options_.fontFolder);
-    ShapeWindow(landscape_);
+    ShapeWindow(landscape_, true);
 }
 
 SdlHost::~SdlHost() {
@@ -93,7 +93,7 @@ std::filesystem::path SdlHost::PersistentDataPath(const std::string& organisatio
     return text;
 }
 
-void SdlHost::ShapeWindow(bool landscape) {
+void SdlHost::ShapeWindow(bool landscape, bool opening) {
     landscape_ = landscape;
     int width = landscape ? options_.portraitHeight : options_.portraitWidth;
     int height = landscape ? options_.portraitWidth : options_.portraitHeight;
@@ -102,8 +102,19 @@ void SdlHost::ShapeWindow(bool landscape) {
         const double fit = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
         width = static_cast<int>(width * fit);
         height = static_cast<int>(height * fit);
+        // The window was placed for its size before the fit (or for the other shape): centred
+        // when it opens, and kept inside the display after, so no edge of the table (the time and
+        // moves on top) lies off it.
+        int x = usable.x + (usable.w - width) / 2;
+        int y = usable.y + (usable.h - height) / 2;
+        if (!opening) SDL_GetWindowPosition(window_, &x, &y);
+        x = std::clamp(x, usable.x, usable.x + usable.w - width);
+        y = std::clamp(y, usable.y, usable.y + usable.h - height);
+        SDL_SetWindowSize(window_, width, height);
+        SDL_SetWindowPosition(window_, x, y);
+    } else {
+        SDL_SetWindowSize(window_, width, height);
     }
-    SDL_SetWindowSize(window_, width, height);
     UpdateGeometry();
 }
 
@@ -176,7 +187,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
 void SdlHost::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
-    if (IsLandscape(engine_.screen().orientation()) != landscape_) ShapeWindow(!landscape_);
+    if (IsLandscape(engine_.screen().orientation()) != landscape_) ShapeWindow(!landscape_, false);
 }
 
 Core::Camera* SdlHost::FindCamera() const {

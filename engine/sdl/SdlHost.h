@@ -92,6 +92,7 @@ public:
 
     [[nodiscard]] const ScreenGeometry& geometry() const noexcept { return mapper_.geometry(); }
     [[nodiscard]] SDL_Renderer* renderer() const noexcept { return renderer_; }
+    [[nodiscard]] SDL_Window* window() const noexcept { return window_; }
     [[nodiscard]] TextCache& texts() noexcept { return *texts_; }
     [[nodiscard]] TextureStore& textures() noexcept { return *textures_; }
     [[nodiscard]] std::string rendererName() const;
@@ -101,7 +102,7 @@ public:
     [[nodiscard]] static std::filesystem::path PersistentDataPath(const std::string& organisation, const std::string& app);
 
 private:
-    void ShapeWindow(bool landscape);
+    void ShapeWindow(bool landscape, bool opening);
     void UpdateGeometry();
     [[nodiscard]] Core::Camera* FindCamera() const;
     void Deliver(std::vector<PointerEvent>& events);

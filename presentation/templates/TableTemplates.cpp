@@ -120,7 +120,9 @@ void BuildTable(SceneObject& root, bool landscape) {
     view.foundations.push_back(anchor("Foundation" + std::to_string(i + 1), Layout::FoundationSpot(landscape, i)));
   }
   for (int i = 0; i < Layout::UpperDeckSlots; ++i) {
-    view.fromDeckPlaces.push_back(anchor("UpperDeck" + std::to_string(i), Layout::UpperDeckSpot(landscape, i)));
+    auto slot = anchor("UpperDeck" + std::to_string(i), Layout::UpperDeckSpot(landscape, i));
+    slot->localPosition(slot->localPosition() + glm::vec3(0.0F, Layout::UpperDeckRise * static_cast<float>(i), 0.0F));
+    view.fromDeckPlaces.push_back(slot);
   }
   view.deckPlace = anchor("Deck", Layout::DeckSpot(landscape));
 }

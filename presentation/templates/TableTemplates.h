@@ -61,6 +61,9 @@ struct TableLayout {
     float across;
     float down;
   };
+  // Each slot lies this much above the one before it, so a newer card is drawn (and touched) over
+  // the older one it covers, whatever order the card objects were made in.
+  static constexpr float UpperDeckRise = 0.02F;
 
   // A place given as (across, down) from the camera's centre, in world space for the orientation.
   [[nodiscard]] static glm::vec3 Place(bool landscape, float across, float down) {

@@ -39,7 +39,13 @@ void SaveGameSystem::Dispose() {
 }
 
 void SaveGameSystem::SaveGameDurably() {
-  SaveGame();
+  // A window that pauses the game (the settings, the rating prompt) stops the periodic save over a
+  // table still in play: a move made just before it opened is saved here, or leaving from under
+  // the window would lose it.
+  if (_game->gameStageEntity() != nullptr) {
+    const EGameStage stage = _game->gameStage()->Value;
+    if (stage == EGameStage::Trick || stage == EGameStage::Pause) Save();
+  }
   // Also when nothing new was saved: the last periodic save may still sit in the cache.
   _saveGame->Flush();
 }
@@ -57,6 +63,10 @@ bool SaveGameSystem::InTransition() {
 
 void SaveGameSystem::SaveGame() {
   if (_game->gameStageEntity() == nullptr || _game->gameStage()->Value != EGameStage::Trick) return;
+  Save();
+}
+
+void SaveGameSystem::Save() {
   if (InTransition()) return;
   _gameSaveState = std::make_shared<Shell::CardSaveState>();
   const std::shared_ptr<Shell::MovesAndTime> stored = _saveGame->MovesAndTime();

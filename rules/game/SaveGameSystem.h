@@ -45,12 +45,15 @@ class SaveGameSystem final : public Engine::Ecs::IInitializeSystem, public Engin
 
   void Initialize() override;
   void SaveGame();
-  // SaveGame, then the files to the device: for the saves a player can't afford to lose.
+  // SaveGame, also under a window that paused the game, then the files to the device: for the
+  // saves a player can't afford to lose.
   void SaveGameDurably();
   void Dispose() override;
 
  private:
   [[nodiscard]] bool InTransition();
+  // The table, moves and time, whatever the stage, unless the table is between two states.
+  void Save();
 
   std::shared_ptr<GameContext> _game;
   std::shared_ptr<ActionContext> _action;

@@ -6,6 +6,7 @@
 #include "analytics/backend/QarAnalytics.h"
 #include "analytics/backend/QarAnalyticsWrapper.h"
 #include "analytics/backend/QarClientSettings.h"
+#include "analytics/sinks/Facebook.h"
 #include "engine/di/Installer.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -127,7 +128,9 @@ void GameComposition::Start(const std::string& entry) {
     _project->AddInstaller(std::make_shared<ProjectUiPrefabInstaller>(_engine));
     _project->AddInstaller(std::make_shared<Ui::Framework::SimpleUiInstaller>(Ui::Framework::EWindowLayer::Project));
     _project->AddInstaller(std::make_shared<AudioInstaller>(_engine));
-    _project->AddInstaller(std::make_shared<Analytics::AnalyticsInstaller>(dataPath));
+    _project->AddInstaller(std::make_shared<Analytics::AnalyticsInstaller>(dataPath, _options.outsideServices));
+    // In the project so the social service starts once a run, not again at each orientation reload.
+    _project->AddInstaller(std::make_shared<Analytics::FacebookInstaller>(_engine.application()));
     _project->AddInstaller(std::make_shared<Ads::Appodeal::AppodealInstaller>(
         Ads::Appodeal::AppodealInstaller::Options::Load(_options.assetsFolder), nullptr));
     _project->AddInstaller(std::make_shared<Ads::AdWrapperInstaller>());

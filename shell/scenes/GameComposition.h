@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/AnalyticsInstaller.h"
 #include "engine/rx/Disposable.h"
 
 namespace Engine::Core {
@@ -23,6 +24,9 @@ public:
     struct Options {
         // The game's data files (settings, card and table lists).
         std::filesystem::path assetsFolder;
+        // The outside analytics and social services; those left empty get the desktop's logging
+        // stand-ins.
+        Analytics::AnalyticsInstaller::Services outsideServices = {};
     };
 
     GameComposition(Engine::Core::Engine& engine, Options options);

@@ -295,4 +295,32 @@ TEST(SdlHostPaths, ThePersistentFolderHasNoTrailingSeparator) {
     std::filesystem::remove_all(folder);
 }
 
+// A window larger than the display is shrunk to fit; it opens centred and stays wholly on the
+// display when it turns, so the top panel is never cut off.
+TEST_F(SdlScene, TheWindowLiesWhollyOnTheDisplayInBothShapes) {
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    const auto inside = [&] {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowPosition(host->window(), &x, &y);
+        SDL_GetWindowSize(host->window(), &w, &h);
+        return x >= usable.x && y >= usable.y && x + w <= usable.x + usable.w && y + h <= usable.y + usable.h;
+    };
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(host->window(), &w, &h);
+    ASSERT_LT(usable.h, 1280) << "the display must be smaller than the window";
+    EXPECT_EQ(h, usable.h);
+    EXPECT_TRUE(inside());
+    harness.engine().screen().orientation(ScreenOrientation::LandscapeLeft);
+    host->PumpEvents();
+    EXPECT_TRUE(inside());
+    harness.engine().screen().orientation(ScreenOrientation::Portrait);
+    host->PumpEvents();
+    EXPECT_TRUE(inside());
+}
+
 }  // namespace

@@ -67,12 +67,19 @@ TEST(SaveGameSystem, PausingOrQuittingTheAppSavesAndFlushes) {
     }
     EXPECT_EQ(h.log->calls, (std::vector<std::string>{"SaveCurrentStepsAndTime 0", "SaveCards", "SaveTimeMove", "Flush"}));
     if (quit) continue;
-    // Coming back saves nothing; leaving while no game is played still flushes the last save.
+    // Coming back saves nothing; leaving while no game is played (the won game's score) still
+    // flushes the last save.
+    h.engine().SetApplicationPaused(false);
+    h.game().gameStage()->Value = EGameStage::Score;
+    h.log->calls.clear();
+    h.engine().SetApplicationPaused(true);
+    EXPECT_EQ(h.log->calls, std::vector<std::string>{"Flush"});
+    // A window that paused the game stands over a table still in play: leaving saves it.
     h.engine().SetApplicationPaused(false);
     h.game().gameStage()->Value = EGameStage::Pause;
     h.log->calls.clear();
     h.engine().SetApplicationPaused(true);
-    EXPECT_EQ(h.log->calls, std::vector<std::string>{"Flush"});
+    EXPECT_EQ(h.log->calls, (std::vector<std::string>{"SaveCurrentStepsAndTime 0", "SaveCards", "SaveTimeMove", "Flush"}));
   }
 }
 

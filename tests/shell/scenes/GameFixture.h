@@ -33,6 +33,8 @@ struct GameFixture {
         bool consentStored = true;
         bool firstStart = false;
         bool landscape = false;
+        // The outside services the composition is given (the logging stand-ins where empty).
+        Analytics::AnalyticsInstaller::Services outsideServices = {};
     };
 
     explicit GameFixture(Setup setup) : setup_(setup) {
@@ -44,7 +46,8 @@ struct GameFixture {
     void Start() {
         Contexts::sharedInstance().Reset();
         Ecs::UidGenerator::Clear();  // a new process numbers its entities afresh
-        composition = std::make_unique<Shell::GameComposition>(engine(), Shell::GameComposition::Options{SOLITAIRE_ASSETS_DIR});
+        composition = std::make_unique<Shell::GameComposition>(
+            engine(), Shell::GameComposition::Options{SOLITAIRE_ASSETS_DIR, setup_.outsideServices});
         composition->Start();
         // The scenes are built at the next frame; the player's record is read from then on.
         auto settings = Resolve<Shell::IPlayerSettingsService>()->Settings();

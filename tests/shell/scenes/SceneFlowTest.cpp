@@ -12,10 +12,12 @@
 #include "engine/ui/Slider.h"
 #include "analytics/IFirebaseHandler.h"
 #include "analytics/backend/QarAnalytics.h"
+#include "analytics/sinks/Facebook.h"
 #include "model/ContextsExtensions.h"
 #include "rules/systems/ITimeProvider.h"
 #include "shell/scenes/SplashView.h"
 #include "tests/shell/scenes/GameFixture.h"
+#include "tests/support/analytics/RecordingAnalyticsSdks.h"
 #include "ui/framework/SignalExtensions.h"
 #include "ui/framework/WindowState.h"
 #include "ui/windows/notices/CantUseWindow.h"
@@ -144,6 +146,27 @@ TEST(Composition, TheOrientationReloadGoesThroughTheSplashAndBuildsTheGameAgain)
     EXPECT_EQ(game.engine().scenes().sceneCount(), 2);  // the untitled start scene and the game
 }
 
+// The social service starts with the run and activates the app at each resume; the splash's second
+// start at the orientation reload does not start it again.
+TEST(Composition, TheSocialServiceStartsOnceARunAndNotAgainAtTheOrientationReload) {
+    auto sdk = std::make_shared<AnalyticsSupport::RecordingFacebookSdk>();
+    GameFixture game({.outsideServices = {.firebase = nullptr, .appsFlyer = nullptr, .facebook = sdk}});
+    game.Start();
+    EXPECT_EQ(sdk->calls, std::vector<std::string>{"Init"});
+    sdk->FinishInit();
+    ASSERT_TRUE(game.UntilDealt());
+    auto facebook = game.Resolve<Analytics::IFacebook>();
+    game.engine().SetApplicationPaused(true);
+    game.engine().SetApplicationPaused(false);
+    auto settings = game.Resolve<Shell::IPlayerSettingsService>()->Settings();
+    settings->OrientationType = Shell::EOrientationType::Horizontal;
+    game.Resolve<Shell::IPlayerSettingsService>()->SaveSettings(settings);
+    game.Resolve<Shell::ISceneLoadingManager>()->LoadSplashFromGame();
+    ASSERT_TRUE(game.FramesUntil([&] { return game.Scene(SceneNames::GameContext) == nullptr; }, 10));
+    ASSERT_TRUE(game.UntilDealt(400 + 30 * 30));
+    EXPECT_EQ(sdk->calls, (std::vector<std::string>{"Init", "ActivateApp", "ActivateApp"}));
+    EXPECT_EQ(game.Resolve<Analytics::IFacebook>(), facebook);
+}
 
 // Every window the game scene binds opens over the HUD by its signal and closes back to it.
 TEST(Composition, EveryGameWindowOpensAndClosesBackToTheHud) {
