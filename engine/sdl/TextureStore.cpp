@@ -62,15 +62,18 @@ SDL_Surface* TextureStore::Source(const std::string& name) {
     decoded_.push_front({name, converted});
     decodedIndex_[name] = decoded_.begin();
     decodedBytes_ += Bytes(converted);
-    // The one just read stays, whatever its size: it is about to be uploaded.
-    while (decodedBytes_ > maxDecodedBytes_ && decoded_.size() > 1) {
+    DropDecoded(1);  // the one just read stays, whatever its size: it is about to be uploaded
+    return converted;
+}
+
+void TextureStore::DropDecoded(std::size_t keep) {
+    while (decodedBytes_ > maxDecodedBytes_ && decoded_.size() > keep) {
         Decoded& last = decoded_.back();
         decodedBytes_ -= Bytes(last.surface);
         SDL_FreeSurface(last.surface);
         decodedIndex_.erase(last.name);
         decoded_.pop_back();
     }
-    return converted;
 }
 
 SDL_Texture* TextureStore::Get(const std::string& name, float drawnWidth, float drawnHeight) {
@@ -99,6 +102,7 @@ SDL_Texture* TextureStore::Get(const std::string& name, float drawnWidth, float 
             SDL_FreeSurface(scaled);
         }
     }
+    DropDecoded(0);  // a picture larger than the whole bound goes once it is uploaded
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

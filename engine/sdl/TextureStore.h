@@ -17,7 +17,8 @@ namespace Engine::Sdl {
 // size they are drawn at (rounded up to a step of 8 pixels, never above the picture's own size), so
 // a large picture drawn small costs a small texture's fill. Least recently used uploads go first
 // past the bound. A decoded picture is only needed to make an upload: the most recently used are
-// kept, up to a bound in bytes, so a card turning through a run of sizes reads its picture once,
+// kept, up to a bound in bytes (one larger than the bound goes once it is uploaded), so a card
+// turning through a run of sizes reads its picture once,
 // and the others are read again when a new size asks for them (the painted pictures are far larger
 // than they are drawn, so keeping them all would hold more than every upload together). A picture
 // that can't be read is logged once and drawn as its colour alone.
@@ -34,7 +35,7 @@ public:
 
     [[nodiscard]] std::size_t uploads() const noexcept { return uploads_.size(); }
     [[nodiscard]] std::size_t uploadedBytes() const noexcept { return bytes_; }
-    // The decoded pictures kept to make uploads from: the last one read always, others up to the bound.
+    // The decoded pictures kept to make uploads from, up to the bound.
     [[nodiscard]] std::size_t decoded() const noexcept { return decoded_.size(); }
     [[nodiscard]] std::size_t decodedBytes() const noexcept { return decodedBytes_; }
 
@@ -52,6 +53,8 @@ private:
     // The picture's own size, read once; false when it can't be had.
     [[nodiscard]] bool Size(const std::string& name, int& width, int& height);
     [[nodiscard]] SDL_Surface* Source(const std::string& name);
+    // Frees the least recently used decoded pictures past the bound, keeping at least `keep`.
+    void DropDecoded(std::size_t keep);
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;

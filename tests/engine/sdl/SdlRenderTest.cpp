@@ -273,11 +273,13 @@ TEST_F(SdlScene, TheDecodedPicturesStayWithinTheirBoundAndAreReadAgainWhenANewSi
     EXPECT_EQ(store.decoded(), 2U);
     EXPECT_NE(store.Get("red", 16, 16), nullptr);  // a new size reads it again
     EXPECT_EQ(store.uploads(), 6U);
-    // A picture larger than the whole bound is still read and uploaded; the one before it goes.
+    // A picture larger than the whole bound is still read and uploaded, then let go.
     Engine::Sdl::TextureStore small(host->renderer(), pictures.path(), 256, 1024U);
     EXPECT_NE(small.Get("red", 64, 64), nullptr);
     EXPECT_NE(small.Get("blue", 32, 32), nullptr);
-    EXPECT_EQ(small.decoded(), 1U);
+    EXPECT_NE(small.Get("blue", 64, 64), nullptr);
+    EXPECT_EQ(small.decoded(), 0U);
+    EXPECT_EQ(small.uploads(), 3U);
 }
 
 TEST_F(SdlScene, ATurnedTextIsDrawnTurned) {
