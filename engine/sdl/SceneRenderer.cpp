@@ -116,6 +116,68 @@ std::vector<SceneQuad> SceneRenderer::Collect(const Core::World& world, const Co
 
 namespace {
 
+struct CopyPart {
+    SDL_Rect src;   // texels of the picture
+    SDL_FRect dst;  // where they land before the turn, which stays about the whole quad's centre
+};
+
+// The part of a copy that lands in the output. The CPU renderer turns and flips a copy in a
+// temporary picture the size of its whole destination, and the table's cloth reaches far past
+// every edge of the screen (so it covers both orientations): two temporaries of 26 MB a frame. The
+// picture is cut to the whole texels that cover the output and the destination to exactly those
+// texels, so every drawn pixel still samples the picture where it did.
+CopyPart PartInOutput(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& to, const SDL_FRect& box, double angle, bool flip) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const CopyPart whole{{0, 0, textureWidth, textureHeight}, to};
+    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0 || textureWidth <= 0 || textureHeight <= 0) return whole;
+    const float left = std::max(box.x, 0.0f);
+    const float top = std::max(box.y, 0.0f);
+    const float right = std::min(box.x + box.w, static_cast<float>(outputWidth));
+    const float bottom = std::min(box.y + box.h, static_cast<float>(outputHeight));
+    if (left <= box.x && top <= box.y && right >= box.x + box.w && bottom >= box.y + box.h) return whole;
+    if (left >= right || top >= bottom) return {{0, 0, 0, 0}, to};
+    // The seen part of the screen, turned back about the centre into the unturned destination: a
+    // quarter turn swaps the axes.
+    const float cx = to.x + to.w / 2;
+    const float cy = to.y + to.h / 2;
+    const int quarter = static_cast<int>(std::lround(angle / 90.0)) & 3;
+    const auto back = [&](float x, float y) {
+        const float dx = x - cx;
+        const float dy = y - cy;
+        switch (quarter) {
+            case 1: return SDL_FPoint{cx + dy, cy - dx};
+            case 2: return SDL_FPoint{cx - dx, cy - dy};
+            case 3: return SDL_FPoint{cx - dy, cy + dx};
+            default: return SDL_FPoint{x, y};
+        }
+    };
+    const SDL_FPoint a = back(left, top);
+    const SDL_FPoint b = back(right, bottom);
+    const float scaleX = to.w / static_cast<float>(textureWidth);
+    const float scaleY = to.h / static_cast<float>(textureHeight);
+    // A texel more on each side: the CPU renderer rounds the turned destination to whole pixels,
+    // which would otherwise leave the screen's edge row unfilled.
+    const auto texels = [](float from, float till, float scale, int size) {
+        const int first = std::clamp(static_cast<int>(std::floor(from / scale)) - 1, 0, size);
+        const int last = std::clamp(static_cast<int>(std::ceil(till / scale)) + 1, first, size);
+        return std::pair{first, last};
+    };
+    const auto [x0, x1] = texels(std::min(a.x, b.x) - to.x, std::max(a.x, b.x) - to.x, scaleX, textureWidth);
+    // Flipped, the picture's first row lies at the destination's bottom.
+    const float y0 = std::min(a.y, b.y) - to.y;
+    const float y1 = std::max(a.y, b.y) - to.y;
+    const auto [r0, r1] = flip ? texels(to.h - y1, to.h - y0, scaleY, textureHeight) : texels(y0, y1, scaleY, textureHeight);
+    CopyPart part;
+    part.src = {x0, r0, x1 - x0, r1 - r0};
+    const float dy = flip ? to.h - static_cast<float>(r1) * scaleY : static_cast<float>(r0) * scaleY;
+    part.dst = {to.x + static_cast<float>(x0) * scaleX, to.y + dy, static_cast<float>(x1 - x0) * scaleX, static_cast<float>(r1 - r0) * scaleY};
+    return part;
+}
+
 // A quad that lands on the screen as an upright rectangle, its picture turned by a multiple of a
 // quarter turn (the table's cards and places at rest), drawn as a copy: on the CPU renderer a copy
 // is a blit, many times cheaper than the two triangles of the general path.
@@ -144,15 +206,19 @@ bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SceneQuad& q
     const float cx = (c[0].x + c[2].x) / 2 + static_cast<float>(viewport.x);
     const float cy = (c[0].y + c[2].y) / 2 + static_cast<float>(viewport.y);
     const SDL_FRect to{cx - uLength / 2, cy - vLength / 2, uLength, vLength};
+    // Where it lands on the screen, after the turn.
+    const SDL_FRect box = uAcross ? to : SDL_FRect{cx - vLength / 2, cy - uLength / 2, vLength, uLength};
     if (texture == nullptr) {
-        const SDL_FRect box = uAcross ? to : SDL_FRect{cx - vLength / 2, cy - uLength / 2, vLength, uLength};
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &box);
         return true;
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &to, angle, nullptr, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const CopyPart part = PartInOutput(renderer, texture, to, box, angle, flip);
+    if (part.src.w <= 0 || part.src.h <= 0) return true;  // wholly off the screen
+    const SDL_FPoint centre{cx - part.dst.x, cy - part.dst.y};
+    SDL_RenderCopyExF(renderer, texture, &part.src, &part.dst, angle, &centre, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return true;
 }
 

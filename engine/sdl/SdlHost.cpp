@@ -38,8 +38,12 @@ SdlVideo::~SdlVideo() {
 SdlHost::SdlHost(Core::Engine& engine, SdlHostOptions options) : engine_(engine), options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // Drawn on the CPU, the window's surface needs no hidden GPU renderer behind it.
-    if (options_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Drawn on the CPU, the window's surface needs no hidden GPU renderer behind it: without a GPU
+    // that renderer is the GL driver's own CPU rasteriser, whose code generator alone is larger than
+    // the rest of the game. The CPU renderer is asked for here or through SDL's own variable.
+    const char* driverHint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool hinted = options_.renderDriver.empty() && driverHint != nullptr && SDL_strcasecmp(driverHint, "software") == 0;
+    if (options_.renderDriver == "software" || hinted) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     video_ = std::make_unique<SdlVideo>();
     if (!video_->ok()) return;
     landscape_ = IsLandscape(engine_.screen().orientation());

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlHost.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,17 +39,18 @@ void WritePicture(const std::filesystem::path& folder, const std::string& name, 
 
 // Four quarters, red, blue, white and green clockwise from the top left: a turned picture keeps
 // that order round its corners, a mirrored one reverses it.
-void WriteQuarters(const std::filesystem::path& folder) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+void WriteQuarters(const std::filesystem::path& folder, const std::string& name = "quarters", int size = 64) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int half = size / 2;
     const auto fill = [&](int x, int y, Uint8 r, Uint8 g, Uint8 b) {
-        SDL_Rect quarter{x, y, 32, 32};
+        SDL_Rect quarter{x, y, half, half};
         SDL_FillRect(surface, &quarter, SDL_MapRGBA(surface->format, r, g, b, 255));
     };
     fill(0, 0, 255, 0, 0);
-    fill(32, 0, 0, 0, 255);
-    fill(32, 32, 255, 255, 255);
-    fill(0, 32, 0, 255, 0);
-    IMG_SavePNG(surface, (folder / "quarters.png").string().c_str());
+    fill(half, 0, 0, 0, 255);
+    fill(half, half, 255, 255, 255);
+    fill(0, half, 0, 255, 0);
+    IMG_SavePNG(surface, (folder / (name + ".png")).string().c_str());
     SDL_FreeSurface(surface);
 }
 
@@ -112,6 +114,15 @@ struct SdlScene : ::testing::Test {
         return {r, gg, b};
     }
 };
+
+// The quarters' colours by their initial, '?' for anything else.
+char ColourName(const Pixel& p) {
+    if (p.r > 200 && p.g > 200 && p.b > 200) return 'W';
+    if (p.r > 200) return 'R';
+    if (p.g > 200) return 'G';
+    if (p.b > 200) return 'B';
+    return '?';
+}
 
 void ExpectNear(const Pixel& actual, const Pixel& expected, int tolerance = 6) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);
@@ -204,13 +215,7 @@ TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
     flat.transform().localEulerAngles(Vector3(90, 0, 0));
     flat.AddComponent<SpriteRenderer>().sprite(std::make_shared<Sprite>("quarters", Picture("quarters"), 1.0f, 1.4f));
     ASSERT_TRUE(host->Render());
-    const auto name = [](const Pixel& p) {
-        if (p.r > 200 && p.g > 200 && p.b > 200) return 'W';
-        if (p.r > 200) return 'R';
-        if (p.g > 200) return 'G';
-        if (p.b > 200) return 'B';
-        return '?';
-    };
+    const auto name = ColourName;
     for (const auto& [x, z] : {std::pair{-1.5f, 0.0f}, {0.0f, 0.0f}, {1.5f, 0.0f}, {0.0f, 3.0f}, {-1.5f, 3.0f}}) {
         SCOPED_TRACE(x);
         SCOPED_TRACE(z);
@@ -222,6 +227,59 @@ TEST_F(SdlScene, NoSideOfACardOrASpriteIsShownMirrored) {
         EXPECT_NE((round + round).find("RBWG"), std::string::npos) << round;
     }
     host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / "sdl-orientations.png");
+}
+
+TEST_F(SdlScene, APictureFarLargerThanTheScreenIsCutToItAndStillFillsItTurned) {
+    // The table's cloth: a large picture turned a quarter on the table, reaching far past every
+    // edge, at a run of positions a fraction of its texel apart, so some cut lands next to an edge.
+    WriteQuarters(pictures.path(), "cloth", 1024);
+    SceneObject& cloth = harness.engine().CreateObject("Cloth");
+    cloth.transform().localEulerAngles(Vector3(90, 90, 0));
+    cloth.AddComponent<SpriteRenderer>().sprite(std::make_shared<Sprite>("cloth", std::make_shared<Texture>("cloth", 1024, 1024), 60.0f, 60.0f));
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        cloth.transform().position(Vector3(0.3f + 0.013f * static_cast<float>(step), 0.0f, -0.2f - 0.011f * static_cast<float>(step)));
+        ASSERT_TRUE(host->Render());
+        SDL_Surface* surface = host->ReadPixels();
+        const auto name = [&](int x, int y) {
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x], surface->format, &r, &g, &b);
+            return ColourName({r, g, b});
+        };
+        // The very edge pixels of the whole output (letterbox bars too), clockwise from the top
+        // left: one quarter each, and no edge row or column left unfilled.
+        const int right = surface->w - 1;
+        const int bottom = surface->h - 1;
+        const std::string round{name(0, 0), name(right, 0), name(right, bottom), name(0, bottom)};
+        std::string edges;
+        for (int x = 0; x <= right; x += 7) edges += {name(x, 0), name(x, bottom)};
+        for (int y = 0; y <= bottom; y += 7) edges += {name(0, y), name(right, y)};
+        SDL_FreeSurface(surface);
+        EXPECT_NE((round + round).find("RBWG"), std::string::npos) << round;
+        EXPECT_EQ(edges.find('?'), std::string::npos);
+    }
+}
+
+TEST_F(SdlScene, TheDecodedPicturesStayWithinTheirBoundAndAreReadAgainWhenANewSizeNeedsThem) {
+    // Each 64 x 64 picture decodes to 16 KiB: the bound holds two of them.
+    Engine::Sdl::TextureStore store(host->renderer(), pictures.path(), 256, 40U * 1024U);
+    for (const char* name : {"red", "blue", "green", "white", "yellow"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(store.Get(name, 64, 64), nullptr);
+        EXPECT_LE(store.decodedBytes(), 40U * 1024U);
+    }
+    EXPECT_EQ(store.decoded(), 2U);
+    EXPECT_NE(store.Get("red", 64, 64), nullptr);  // still uploaded at that size: nothing read
+    EXPECT_EQ(store.decoded(), 2U);
+    EXPECT_NE(store.Get("red", 16, 16), nullptr);  // a new size reads it again
+    EXPECT_EQ(store.uploads(), 6U);
+    // A picture larger than the whole bound is still read and uploaded, then let go.
+    Engine::Sdl::TextureStore small(host->renderer(), pictures.path(), 256, 1024U);
+    EXPECT_NE(small.Get("red", 64, 64), nullptr);
+    EXPECT_NE(small.Get("blue", 32, 32), nullptr);
+    EXPECT_NE(small.Get("blue", 64, 64), nullptr);
+    EXPECT_EQ(small.decoded(), 0U);
+    EXPECT_EQ(small.uploads(), 3U);
 }
 
 TEST_F(SdlScene, ATurnedTextIsDrawnTurned) {
