@@ -43,7 +43,8 @@ void LocalizationSetter::Initialize() {
     if (!localizable) continue;
     LocalizedFieldList fields;
     localizable->DescribeLocalizedFields(fields);
-    const std::string typeName = Engine::Di::ShortTypeName(Engine::Di::TypeName(typeid(*localizable)));
+    const auto& object = *localizable;
+    const std::string typeName = Engine::Di::ShortTypeName(Engine::Di::TypeName(typeid(object)));
     for (const LocalizedField& field : fields.Fields()) {
       if (!field.IsText)
         throw std::invalid_argument("Localization attribute can be applied only to UI.Text, localizable: " + typeName);

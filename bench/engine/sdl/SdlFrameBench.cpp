@@ -47,7 +47,7 @@ void Picture(const std::filesystem::path& folder, const std::string& name, int w
 struct Table {
     TestSupport::EngineHarness harness;
     TestSupport::TempDir pictures;
-    std::unique_ptr<Engine::Sdl::SdlHost> host;
+    std::unique_ptr<::Engine::Sdl::SdlHost> host;
     Camera* camera = nullptr;
 
     explicit Table(const std::string& driver) {
@@ -56,11 +56,11 @@ struct Table {
         Picture(pictures.path(), "table", 1024, 1024, 20, 110, 50);
         Picture(pictures.path(), "outline", 256, 358, 30, 90, 40);
         Picture(pictures.path(), "button", 128, 128, 220, 220, 220);
-        Engine::Sdl::SdlHostOptions options;
+        ::Engine::Sdl::SdlHostOptions options;
         options.pictureFolder = pictures.path();
         options.renderDriver = driver;
         options.hidden = true;
-        host = std::make_unique<Engine::Sdl::SdlHost>(harness.engine(), options);
+        host = std::make_unique<::Engine::Sdl::SdlHost>(harness.engine(), options);
         SceneObject& eye = harness.engine().CreateObject("Camera");
         eye.transform().position(Vector3(0, 10, 0));
         eye.transform().localEulerAngles(Vector3(90, 0, 0));
@@ -80,13 +80,13 @@ struct Table {
         SceneObject& canvas = ui.Canvas("Canvas");
         const float w = static_cast<float>(host->geometry().viewport.w);
         const float h = static_cast<float>(host->geometry().viewport.h);
-        ui.Panel(canvas, "Bar", {0, 0}, {w, h / 10}).GetComponent<Engine::Ui::Image>()->color(Color{0.1f, 0.1f, 0.1f, 0.9f});
+        ui.Panel(canvas, "Bar", {0, 0}, {w, h / 10}).GetComponent<::Engine::Ui::Image>()->color(Color{0.1f, 0.1f, 0.1f, 0.9f});
         for (int b = 0; b < 8; ++b) {
             auto& button = ui.Panel(canvas, "Button", {w / 8 * b + 4, 4}, {w / 8 - 8, h / 10 - 8});
-            button.GetComponent<Engine::Ui::Image>()->sprite(std::make_shared<Sprite>("button", std::make_shared<Texture>("button", 128, 128), 128.0f, 128.0f));
+            button.GetComponent<::Engine::Ui::Image>()->sprite(std::make_shared<Sprite>("button", std::make_shared<Texture>("button", 128, 128), 128.0f, 128.0f));
         }
         for (const char* label : {"TIME 04 : 12", "MOVES 87"}) {
-            auto& text = ui.Rect(canvas, label, {0, h - h / 16}, {w / 2, h / 16}).AddComponent<Engine::Ui::Text>();
+            auto& text = ui.Rect(canvas, label, {0, h - h / 16}, {w / 2, h / 16}).AddComponent<::Engine::Ui::Text>();
             text.text(label);
             text.fontSize(static_cast<int>(h / 30));
         }
@@ -113,8 +113,8 @@ void ScenePass(benchmark::State& state, const std::string& driver) {
     SDL_Renderer* renderer = table.host->renderer();
     const SDL_Rect viewport = table.host->geometry().viewport;
     for (auto _ : state) {
-        const auto quads = Engine::Sdl::SceneRenderer::Collect(table.harness.engine().world(), *table.camera, viewport.h);
-        Engine::Sdl::SceneRenderer::Draw(renderer, quads, table.host->textures(), viewport);
+        const auto quads = ::Engine::Sdl::SceneRenderer::Collect(table.harness.engine().world(), *table.camera, viewport.h);
+        ::Engine::Sdl::SceneRenderer::Draw(renderer, quads, table.host->textures(), viewport);
         SDL_RenderFlush(renderer);
     }
     SDL_Surface* sink = table.host->ReadPixels();  // the last frame really reached its pixels
@@ -132,8 +132,8 @@ void CanvasPass(benchmark::State& state, const std::string& driver) {
     SDL_Renderer* renderer = table.host->renderer();
     const SDL_Rect viewport = table.host->geometry().viewport;
     for (auto _ : state) {
-        const auto items = Engine::Ui::BuildDrawList(table.harness.engine().world());
-        Engine::Sdl::CanvasRenderer::Draw(renderer, items, table.host->texts(), table.host->textures(), viewport);
+        const auto items = ::Engine::Ui::BuildDrawList(table.harness.engine().world());
+        ::Engine::Sdl::CanvasRenderer::Draw(renderer, items, table.host->texts(), table.host->textures(), viewport);
         SDL_RenderFlush(renderer);
     }
     state.counters["textKB"] = static_cast<double>(table.host->texts().bytes()) / 1024.0;

@@ -12,7 +12,7 @@ namespace {
 
 struct AnimatorTest : testing::Test {
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     SceneObject& object = engine.CreateObject("Banner");
     Animator& animator = object.AddComponent<Animator>();
 };

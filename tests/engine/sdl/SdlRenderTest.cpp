@@ -27,7 +27,7 @@
 namespace {
 
 using namespace Engine::Core;
-using Engine::Sdl::SdlHost;
+using ::Engine::Sdl::SdlHost;
 
 // Solid pictures for the quads, written as the picture folder's PNGs.
 void WritePicture(const std::filesystem::path& folder, const std::string& name, Uint8 r, Uint8 g, Uint8 b) {
@@ -67,7 +67,7 @@ struct SdlScene : ::testing::Test {
     Camera* camera = nullptr;
 
     void SetUp() override {
-        Engine::Sdl::SdlHostOptions options;
+        ::Engine::Sdl::SdlHostOptions options;
         options.pictureFolder = pictures.path();
         options.renderDriver = "software";
         options.hidden = true;
@@ -167,11 +167,11 @@ TEST_F(SdlScene, TheCanvasIsDrawnOverTheSceneWithItsTextsAndAlpha) {
     TestSupport::UiBuilder ui(harness.engine());
     SceneObject& canvas = ui.Canvas("Canvas");
     SceneObject& bar = ui.Panel(canvas, "Bar", {0, 0}, {w, h / 8});
-    bar.GetComponent<Engine::Ui::Image>()->color(Color{0.0f, 0.0f, 1.0f, 1.0f});
+    bar.GetComponent<::Engine::Ui::Image>()->color(Color{0.0f, 0.0f, 1.0f, 1.0f});
     SceneObject& veil = ui.Panel(canvas, "Veil", {w / 2 - 20, h / 2 - 20}, {40, 40});  // over the card, half seen through
-    veil.GetComponent<Engine::Ui::Image>()->color(Color{1.0f, 1.0f, 1.0f, 0.5f});
+    veil.GetComponent<::Engine::Ui::Image>()->color(Color{1.0f, 1.0f, 1.0f, 0.5f});
     SceneObject& label = ui.Rect(canvas, "Moves", {0, 0}, {w, h / 8});
-    auto& text = label.AddComponent<Engine::Ui::Text>();
+    auto& text = label.AddComponent<::Engine::Ui::Text>();
     text.text("MOVES 12");
     text.fontSize(static_cast<int>(h / 20));
     text.bold(true);
@@ -262,7 +262,7 @@ TEST_F(SdlScene, APictureFarLargerThanTheScreenIsCutToItAndStillFillsItTurned) {
 
 TEST_F(SdlScene, TheDecodedPicturesStayWithinTheirBoundAndAreReadAgainWhenANewSizeNeedsThem) {
     // Each 64 x 64 picture decodes to 16 KiB: the bound holds two of them.
-    Engine::Sdl::TextureStore store(host->renderer(), pictures.path(), 256, 40U * 1024U);
+    ::Engine::Sdl::TextureStore store(host->renderer(), pictures.path(), 256, 40U * 1024U);
     for (const char* name : {"red", "blue", "green", "white", "yellow"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(store.Get(name, 64, 64), nullptr);
@@ -274,7 +274,7 @@ TEST_F(SdlScene, TheDecodedPicturesStayWithinTheirBoundAndAreReadAgainWhenANewSi
     EXPECT_NE(store.Get("red", 16, 16), nullptr);  // a new size reads it again
     EXPECT_EQ(store.uploads(), 6U);
     // A picture larger than the whole bound is still read and uploaded, then let go.
-    Engine::Sdl::TextureStore small(host->renderer(), pictures.path(), 256, 1024U);
+    ::Engine::Sdl::TextureStore small(host->renderer(), pictures.path(), 256, 1024U);
     EXPECT_NE(small.Get("red", 64, 64), nullptr);
     EXPECT_NE(small.Get("blue", 32, 32), nullptr);
     EXPECT_NE(small.Get("blue", 64, 64), nullptr);
@@ -288,11 +288,11 @@ TEST_F(SdlScene, ATurnedTextIsDrawnTurned) {
     SceneObject& canvas = ui.Canvas("Canvas");
     // A long label a quarter turned about its centre, as the menu's arrow turns.
     SceneObject& label = ui.Rect(canvas, "Label", {area.w / 2.0f - 150, area.h / 2.0f - 20}, {300, 40});
-    auto* rect = label.GetComponent<Engine::Ui::RectTransform>();
+    auto* rect = label.GetComponent<::Engine::Ui::RectTransform>();
     rect->pivot({0.5f, 0.5f});
     rect->anchoredPosition({area.w / 2.0f, area.h / 2.0f});
     label.transform().localEulerAngles(Vector3(0, 0, 90));
-    auto& text = label.AddComponent<Engine::Ui::Text>();
+    auto& text = label.AddComponent<::Engine::Ui::Text>();
     text.text("IIIIIIIIIIII");
     text.fontSize(32);
     host->DrawEngineCanvases();
@@ -329,7 +329,7 @@ TEST_F(SdlScene, AFrameThatShowsNothingNewIsNotDrawnAgain) {
 }
 
 TEST_F(SdlScene, TheTextCacheStaysWithinItsBoundOverAnHourOfClockTexts) {
-    Engine::Sdl::TextCache& texts = host->texts();
+    ::Engine::Sdl::TextCache& texts = host->texts();
     ASSERT_NE(texts.Get("12:34", 28, SDL_Color{255, 255, 255, 255}, true).texture, nullptr);
     const SDL_Texture* hold = texts.Get("Moves", 28, SDL_Color{255, 255, 255, 255}, false).texture;
     for (int second = 0; second < 3600; ++second) {

@@ -65,7 +65,7 @@ struct EventRoutingTest : testing::Test {
     Recorder& Recording(SceneObject& object) { return object.AddComponent<Recorder>(journal); }
 
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     TestSupport::UiBuilder ui{engine};
     EventSystem events{engine};
     std::vector<std::string> journal;
@@ -190,7 +190,7 @@ TEST_F(EventRoutingTest, WhatLetsATouchThroughToTheTableBelow) {
         SceneObject& dialogCanvas = ui.Canvas("dialogCanvas", 1);
         Button& button = ui.Widget<Button>(dialogCanvas, "button", {100, 100}, {200, 80});
         int clicks = 0;
-        auto subscription = button.onClick().Subscribe([&](const Engine::Rx::Unit&) { ++clicks; });
+        auto subscription = button.onClick().Subscribe([&](const ::Engine::Rx::Unit&) { ++clicks; });
         c.change(button.sceneObject());
         journal.clear();
         events.Tap({150, 120});
@@ -227,7 +227,7 @@ TEST_F(EventRoutingTest, ASimulatedPressClicksByPathUnlessTheButtonCannotBeUsed)
     SceneObject& window = ui.Rect(canvas, "Window", {0, 0}, {500, 500});
     Button& ok = ui.Widget<Button>(window, "Ok", {0, 0}, {100, 50});
     int clicks = 0;
-    auto subscription = ok.onClick().Subscribe([&](const Engine::Rx::Unit&) { ++clicks; });
+    auto subscription = ok.onClick().Subscribe([&](const ::Engine::Rx::Unit&) { ++clicks; });
     EXPECT_TRUE(events.Press("Window/Ok"));
     EXPECT_EQ(clicks, 1);
     ok.interactable(false);

@@ -19,7 +19,7 @@ namespace {
 struct RectTransformTest : testing::Test {
     RectTransformTest() { engine.screen().SetSize(1920, 1080); }
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     TestSupport::UiBuilder ui{engine};
 };
 

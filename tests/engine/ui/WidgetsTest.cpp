@@ -20,7 +20,7 @@
 
 using namespace Engine::Core;
 using namespace Engine::Ui;
-using Engine::Rx::Unit;
+using ::Engine::Rx::Unit;
 
 namespace {
 
@@ -30,7 +30,7 @@ struct WidgetsTest : testing::Test {
         engine.screen().SetDpi(160);
     }
     TestSupport::EngineHarness harness;
-    Engine::Core::Engine& engine = harness.engine();
+    ::Engine::Core::Engine& engine = harness.engine();
     TestSupport::UiBuilder ui{engine};
     EventSystem events{engine};
     SceneObject& canvas = ui.Canvas();
@@ -127,7 +127,7 @@ struct PagerTest : WidgetsTest {
     Button* previous = nullptr;
     Button* next = nullptr;
     std::vector<int> reported;
-    Engine::Rx::DisposablePtr subscription;
+    ::Engine::Rx::DisposablePtr subscription;
 };
 
 }  // namespace
@@ -186,13 +186,13 @@ TEST_F(WidgetsTest, InterfaceTweensFadeGroupsAndMoveAnchoredPositionsAndDieWithT
 
     UiTweens::AnchorPos(rect, {0, 0}, 1.0f);
     harness.StepFrames(3);
-    Engine::Tween::Kill(TweenTargets::Of(panel.transform()).get());
+    ::Engine::Tween::Kill(TweenTargets::Of(panel.transform()).get());
     const float stopped = rect.anchoredPosition().x;
     harness.StepFrames(5);
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, stopped);
 
     // World units of the canvas are screen pixels: a snapping world move lands on whole pixels.
-    Engine::Tween::Move(TweenTargets::Of(panel.transform()), {500.0f, 200.0f, 0.0f}, 0.2f, true);
+    ::Engine::Tween::Move(TweenTargets::Of(panel.transform()), {500.0f, 200.0f, 0.0f}, 0.2f, true);
     harness.StepFrames(1);  // the frame it starts in
     for (int i = 0; i < 6; ++i) {
         harness.StepFrames(1);

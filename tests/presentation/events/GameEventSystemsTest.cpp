@@ -85,7 +85,8 @@ TEST_F(GameEventSystemsTest, RunInAlphabeticalOrderOfTheirEvents) {
       "Texture", "Timer", "TimerRemoved"};
   std::vector<std::string> events;
   for (const auto& system : systems.systems()) {
-    const std::string name = Engine::Di::TypeName(typeid(*system));
+    const auto& object = *system;
+    const std::string name = Engine::Di::TypeName(typeid(object));
     const auto from = name.find("GameEvents::") + std::string("GameEvents::").size();
     events.push_back(name.substr(from, name.find('>', from) - from));
   }

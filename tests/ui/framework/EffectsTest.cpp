@@ -29,25 +29,25 @@ struct EffectsTest : testing::Test {
     engine.screen().SetDpi(160);
   }
   TestSupport::EngineHarness harness;
-  Engine::Core::Engine& engine = harness.engine();
+  ::Engine::Core::Engine& engine = harness.engine();
   TestSupport::UiBuilder ui{engine};
-  Engine::Ui::EventSystem events{engine};
+  ::Engine::Ui::EventSystem events{engine};
   SceneObject& canvas = ui.Canvas();
 };
 
 }  // namespace
 
 TEST_F(EffectsTest, ToggleTransitionFlipsWhenItsTimeIsUpAndIgnoresAToggleMeanwhile) {
-  auto& toggle = ui.Widget<Engine::Ui::Toggle>(canvas, "horizontal", {0, 0}, {100, 40});
+  auto& toggle = ui.Widget<::Engine::Ui::Toggle>(canvas, "horizontal", {0, 0}, {100, 40});
   SceneObject& knob = ui.Rect(toggle.sceneObject(), "knob", {0, 0}, {30, 30});
   SceneObject& overlay = ui.Panel(toggle.sceneObject(), "overlay", {0, 0}, {100, 40});
   auto& transition = toggle.sceneObject().AddComponent<ToggleTransition>();
   transition.ToggleEngineComponent = toggle;
-  transition.BackgroundColor = *toggle.sceneObject().GetComponent<Engine::Ui::Image>();
-  transition.BackgroundScale = Engine::Ui::RectTransform::Of(overlay);
-  transition.CircleMovement = Engine::Ui::RectTransform::Of(knob);
+  transition.BackgroundColor = *toggle.sceneObject().GetComponent<::Engine::Ui::Image>();
+  transition.BackgroundScale = ::Engine::Ui::RectTransform::Of(overlay);
+  transition.CircleMovement = ::Engine::Ui::RectTransform::Of(knob);
   harness.Step(0.1f);  // starts: off
-  EXPECT_EQ(Engine::Ui::RectTransform::Of(knob).anchoredPosition(), Vector2(31, -5));
+  EXPECT_EQ(::Engine::Ui::RectTransform::Of(knob).anchoredPosition(), Vector2(31, -5));
 
   transition.Toggle();
   harness.Step(0.1f);
@@ -60,7 +60,7 @@ TEST_F(EffectsTest, ToggleTransitionFlipsWhenItsTimeIsUpAndIgnoresAToggleMeanwhi
   EXPECT_FALSE(transition.inTransition());
   EXPECT_TRUE(transition.isOn());
   EXPECT_TRUE(toggle.interactable());
-  EXPECT_EQ(Engine::Ui::RectTransform::Of(knob).anchoredPosition(), Vector2(71, -5));
+  EXPECT_EQ(::Engine::Ui::RectTransform::Of(knob).anchoredPosition(), Vector2(71, -5));
   EXPECT_EQ(overlay.transform().localScale(), Vector3(0.0f));
   EXPECT_EQ(transition.BackgroundColor->color(), transition.ColorBackgroundOn);
 }
@@ -74,7 +74,7 @@ TEST_F(EffectsTest, ToggleTransitionWarnsWhenPartsAreMissing) {
 TEST_F(EffectsTest, SlidesMoveByTheRectanglesOwnSize) {
   SceneObject& object = ui.Rect(canvas, "panel", {10, 40}, {300, 120});
   auto& view = object.AddComponent<PanelView>();
-  auto& rect = Engine::Ui::RectTransform::Of(object);
+  auto& rect = ::Engine::Ui::RectTransform::Of(object);
   bool done = false;
   UiViewExtensions::CollapseAnimation(view, rect, EAnimationTarget::Up, [&] { done = true; });
   harness.StepFrames(13);
@@ -92,9 +92,9 @@ TEST_F(EffectsTest, SlidesMoveByTheRectanglesOwnSize) {
 TEST_F(EffectsTest, FadeInPunchesAndFadesTheDialogInTogether) {
   SceneObject& object = ui.Rect(canvas, "dialog", {0, 0}, {300, 200});
   auto& view = object.AddComponent<PanelView>();
-  auto& group = object.AddComponent<Engine::Ui::CanvasGroup>();
+  auto& group = object.AddComponent<::Engine::Ui::CanvasGroup>();
   bool done = false;
-  UiViewExtensions::FadeIn(view, Engine::Ui::RectTransform::Of(object), group, [&] { done = true; });
+  UiViewExtensions::FadeIn(view, ::Engine::Ui::RectTransform::Of(object), group, [&] { done = true; });
   EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
   harness.StepFrames(5);
   EXPECT_GT(group.alpha(), 0.0f);
@@ -106,7 +106,7 @@ TEST_F(EffectsTest, FadeInPunchesAndFadesTheDialogInTogether) {
 }
 
 TEST_F(EffectsTest, PressFeedbackGrowsAPressedButtonAndSettlesBackToItsStartScale) {
-  auto& button = ui.Widget<Engine::Ui::Button>(canvas, "undo", {0, 0}, {100, 100});
+  auto& button = ui.Widget<::Engine::Ui::Button>(canvas, "undo", {0, 0}, {100, 100});
   auto& offset = button.sceneObject().AddComponent<Core::Utils::Ui::FlatUiButtonOffset>();
   harness.StepFrames(1);
   events.PointerDown(0, {50, 50});
@@ -142,17 +142,17 @@ TEST_F(EffectsTest, ToggleControllerSwitchesOnceAfterItStartsWithItsSharedProgre
   SceneObject& root = ui.Rect(canvas, "switch", {0, 0}, {100, 40});
   SceneObject& knob = ui.Rect(root, "knob", {0, 0}, {30, 30});
   SceneObject& on = ui.Rect(root, "on", {0, 0}, {10, 10});
-  on.AddComponent<Engine::Ui::CanvasGroup>();
+  on.AddComponent<::Engine::Ui::CanvasGroup>();
   SceneObject& off = ui.Rect(root, "off", {0, 0}, {10, 10});
-  off.AddComponent<Engine::Ui::CanvasGroup>();
+  off.AddComponent<::Engine::Ui::CanvasGroup>();
   root.SetActive(false);
   auto& controller = root.AddComponent<ToggleController>();
-  controller.toggle = Engine::Ui::RectTransform::Of(root);
+  controller.toggle = ::Engine::Ui::RectTransform::Of(root);
   controller.handle = knob;
   controller.handleOffset = 5;
   controller.onIcon = on;
   controller.offIcon = off;
-  controller.toggleBgImage = root.AddComponent<Engine::Ui::Image>();
+  controller.toggleBgImage = root.AddComponent<::Engine::Ui::Image>();
   controller.speed = 1.0f;
   root.SetActive(true);
   EXPECT_FLOAT_EQ(controller.onPosX(), 50 - 15 - 5);
@@ -172,14 +172,14 @@ TEST_F(EffectsTest, ToggleControllerSwitchesOnceAfterItStartsWithItsSharedProgre
 }
 
 TEST_F(EffectsTest, WidgetOperationsKeepTheColourAndTweenTheAlpha) {
-  auto& image = ui.Panel(canvas, "image", {0, 0}, {10, 10}).AddComponent<Engine::Ui::Image>();
+  auto& image = ui.Panel(canvas, "image", {0, 0}, {10, 10}).AddComponent<::Engine::Ui::Image>();
   image.color({1, 0.5f, 0, 1});
   ExtensionsUi::SetAlpha(image, 0.25f);
   EXPECT_EQ(image.color(), (Color{1, 0.5f, 0, 0.25f}));
   ExtensionsUi::DOAlpha(image, 1.0f, 0.5f);
   harness.StepFrames(16);
   EXPECT_EQ(image.color(), (Color{1, 0.5f, 0, 1}));
-  auto& rect = Engine::Ui::RectTransform::Of(image.sceneObject());
+  auto& rect = ::Engine::Ui::RectTransform::Of(image.sceneObject());
   ExtensionsUi::SetPositionAndSizeToRect(rect, {5, 6, 70, 80});
   EXPECT_EQ(rect.anchoredPosition(), Vector2(5, 6));
   EXPECT_EQ(rect.size(), Vector2(70, 80));
