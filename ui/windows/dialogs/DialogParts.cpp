@@ -43,6 +43,12 @@ Engine::Ui::RectTransform& Body(Engine::Core::SceneObject& root, Engine::Core::V
   return Engine::Ui::RectTransform::Of(frame);
 }
 
+void PortraitSized(Engine::Core::SceneObject& object) {
+  const auto& screen = object.engine().screen();
+  const float factor = screen.height() > screen.width() ? PortraitSize : 1.0f;
+  object.transform().localScale({factor, factor, 1.0f});
+}
+
 Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& name, const std::string& text,
                         Engine::Core::Vector2 at, Engine::Core::Vector2 size, int fontSize,
                         const Engine::Core::Color& color, bool bold) {

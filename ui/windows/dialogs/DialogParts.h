@@ -41,6 +41,14 @@ Engine::Core::SceneObject& Child(Engine::Core::SceneObject& parent, const std::s
                                  Engine::Core::Vector2 size);
 // The framed panel of a dialog, centred in the root.
 Engine::Ui::RectTransform& Body(Engine::Core::SceneObject& root, Engine::Core::Vector2 size);
+// How much larger a dialog is drawn on a portrait screen. The canvas keeps the landscape layout's
+// width there, so a panel at its landscape size, even under its window's own portrait scale, would
+// take only about half the screen's width, with small text.
+inline constexpr float PortraitSize = 1.6f;
+// Draws the object and all under it PortraitSize times larger when the screen is taller than it
+// is wide. A template gives it the one of its root and body that its window leaves to the
+// template (the window scales the other for its orientation), so the two scales multiply.
+void PortraitSized(Engine::Core::SceneObject& object);
 // A label centred at `at` that touches pass through.
 Engine::Ui::Text& Label(Engine::Core::SceneObject& parent, const std::string& name, const std::string& text,
                         Engine::Core::Vector2 at, Engine::Core::Vector2 size, int fontSize,

@@ -20,6 +20,7 @@ void NoticeTemplates::Register(Engine::Core::ObjectTemplates& templates) {
     namespace Dialog = Dialogs::Parts;
     auto& view = root.AddComponent<CantUseView>();
     view.canvasGroup = &Dialog::DialogRoot(root);
+    Dialog::PortraitSized(root);
     view.body = &Dialog::Body(root, {560, 340});
     SceneObject& body = view.body->sceneObject();
     Dialog::Label(body, "Title", "CAN'T USE", {0, 110}, {500, 60}, 40, Dialog::Colors::Frame, true);

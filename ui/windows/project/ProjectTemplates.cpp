@@ -18,6 +18,7 @@ void BuildConsent(SceneObject& root) {
   view.canvasGroup = &DialogRoot(root);
   view.body = &Body(root, {480, 330});
   SceneObject& body = view.body->sceneObject();
+  PortraitSized(body);
   Label(body, "Title", "YOUR PRIVACY", {0, 115}, {440, 50}, 32, Colors::Frame, true);
   Label(body, "Line1", "May the ads you see be chosen", {0, 50}, {460, 36}, 22);
   Label(body, "Line2", "for you from what you play?", {0, 15}, {460, 36}, 22);

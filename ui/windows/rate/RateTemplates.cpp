@@ -21,6 +21,7 @@ void BuildRateApp(SceneObject& root) {
   view.backGround = &background;
   view.body = &Body(root, {560, 330});
   SceneObject& body = view.body->sceneObject();
+  PortraitSized(body);
   Label(body, "Title", "ENJOYING THE GAME?", {0, 110}, {480, 50}, 32, Colors::Frame, true);
   Label(body, "Question", "Tap a star to rate it", {0, 50}, {480, 40}, 24);
   view.CloseRateAppWindowButton = &LabelledButton(body, "Close", "X", {240, 125}, {56, 56});

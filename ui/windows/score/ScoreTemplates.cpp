@@ -20,6 +20,7 @@ using Engine::Core::Vector2;
 void BuildNewGame(SceneObject& root) {
   auto& view = root.AddComponent<NewGamePopUpView>();
   view.canvasGroup = &DialogRoot(root);
+  PortraitSized(root);
   view.body = &Body(root, {620, 340});
   SceneObject& body = view.body->sceneObject();
   Label(body, "Title", "NEW GAME", {0, 110}, {560, 60}, 40, Colors::Frame, true);
@@ -71,6 +72,7 @@ void BuildStatistic(SceneObject& root) {
   auto& view = root.AddComponent<StatisticView>();
   DialogRoot(root, {0, 0, 0, 0});
   SceneObject& body = Body(root, {600, 560}).sceneObject();
+  PortraitSized(body);
   Label(body, "Title", "STATISTICS", {0, 220}, {520, 60}, 40, Colors::Frame, true);
   view.bestTime = &Row(body, "bestTime", "BEST TIME", 130, 600, 30);
   view.bestMoves = &Row(body, "bestMoves", "BEST MOVES", 70, 600, 30);

@@ -38,6 +38,7 @@ void BuildSettings(SceneObject& root) {
   view.backGround = &background;
   view.body = &Body(root, {560, 600});
   SceneObject& body = view.body->sceneObject();
+  PortraitSized(body);
   Label(body, "Title", "SETTINGS", {0, 240}, {440, 60}, 40, Colors::Frame, true);
   view.exit = &LabelledButton(body, "Exit", "X", {230, 240}, {60, 60});
   Label(body, "MusicLabel", "MUSIC", {-150, 160}, {200, 40}, 26);
@@ -54,6 +55,7 @@ void BuildSettings(SceneObject& root) {
 void BuildOrientation(SceneObject& root) {
   auto& view = root.AddComponent<OrientationPopUpView>();
   view.canvasGroup = &DialogRoot(root);
+  PortraitSized(root);
   view.body = &Body(root, {620, 340});
   SceneObject& body = view.body->sceneObject();
   Label(body, "Title", "TURN THE SCREEN", {0, 110}, {560, 60}, 36, Colors::Frame, true);

@@ -31,6 +31,7 @@ void BuildThemes(SceneObject& root) {
   view.canvasGroup = &DialogRoot(root);
   view.body = &Body(root, {580, 640});
   SceneObject& body = view.body->sceneObject();
+  PortraitSized(body);
   Label(body, "Title", "THEMES", {0, 270}, {420, 60}, 40, Colors::Frame, true);
   view.CloseButton = &LabelledButton(body, "Close", "X", {250, 270}, {60, 60});
   Label(body, "CardsLabel", "CARD BACK", {0, 205}, {420, 40}, 26);

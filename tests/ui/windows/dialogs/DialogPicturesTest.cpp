@@ -72,6 +72,22 @@ struct DialogPictures : testing::TestWithParam<bool> {
       ASSERT_TRUE(host->Render(true));
       ASSERT_TRUE(host->SavePng(std::filesystem::path(SOLITAIRE_TEST_OUTPUT_DIR) / (name + suffix)));
     }
+    // The dialog's framed panel lies wholly on the screen, and on a portrait screen it spans most
+    // of the screen's width, as it does a third of a landscape one.
+    void ExpectFits(const Engine::Core::Component& view) {
+      const Engine::Core::Transform* body = view.transform().Find("Body");
+      ASSERT_NE(body, nullptr);
+      const auto corners = Engine::Ui::RectTransform::Of(body->sceneObject()).GetWorldCorners();
+      const auto& screen = fixture.engine.screen();
+      EXPECT_GE(corners[0].x, 0.0f);
+      EXPECT_GE(corners[0].y, 0.0f);
+      EXPECT_LE(corners[2].x, static_cast<float>(screen.width()));
+      EXPECT_LE(corners[2].y, static_cast<float>(screen.height()));
+      const float share = (corners[2].x - corners[0].x) / static_cast<float>(screen.width());
+      const bool portrait = screen.height() > screen.width();
+      EXPECT_GE(share, portrait ? 0.78f : 0.24f);
+      EXPECT_LE(share, portrait ? 0.92f : 0.34f);
+    }
     DialogsFixture& fixture;
     std::unique_ptr<Engine::Sdl::SdlHost> host;
     std::string suffix;
@@ -113,24 +129,30 @@ TEST_P(DialogPictures, DrawTheGameScenesDialogs) {
 
   f.Open<InGameSettingsWindow>();
   camera.Shoot("settings");
+  camera.ExpectFits(*f.Resolve<InGameSettingsView>());
   f.Open<StatisticWindow>();
   camera.Shoot("statistics");
+  camera.ExpectFits(*f.Resolve<StatisticView>());
   f.Back();
   f.Tap(f.Resolve<InGameSettingsView>()->horizontalButton);
   camera.Shoot("orientation");
+  camera.ExpectFits(*f.Resolve<OrientationPopUpView>());
   f.Back();
   f.Back();
   f.Open<NewGamePopUpWindow>();
   camera.Shoot("newgame");
+  camera.ExpectFits(*f.Resolve<NewGamePopUpView>());
   f.Back();
   f.Open<ScoreWindow>();
   camera.Shoot("score");
   f.Back();
   f.Open<ThemesWindow>();
   camera.Shoot("themes");
+  camera.ExpectFits(*f.Resolve<ThemesView>());
   f.Back();
   f.Open<RateAppWindow>();
   camera.Shoot("rate");
+  camera.ExpectFits(*f.Resolve<RateAppView>());
 }
 
 TEST_P(DialogPictures, DrawTheProjectWideWindows) {
@@ -150,6 +172,7 @@ TEST_P(DialogPictures, DrawTheProjectWideWindows) {
   camera.Shoot("loading");
   f.Open<ConsentWindow>();
   camera.Shoot("consent");
+  camera.ExpectFits(*f.Resolve<ConsentView>());
 }
 
 // The trick game's screens, which no scene of the solitaire binds: the badges of four gamers (one
