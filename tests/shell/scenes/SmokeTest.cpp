@@ -178,7 +178,7 @@ TEST(Smoke, AFreshStartInAWindowIsAnsweredByClicksAndDeals) {
     // The question comes 50 frames after the splash; it is answered once stored.
     const auto stored = [&] { return Read(folder / "preferences.json").find("AppodealConsentAccepted") != std::string::npos; };
     ASSERT_TRUE(WaitFor(game, [&] {
-        click(0.298, 0.6);  // its "YES"
+        click(0.298, 0.67);  // its "YES"
         return stored();
     }, std::chrono::seconds(60))) << Read(game.log);
     // The tutorial opens in the game scene after the bar; its "PLAY" deals.

@@ -1,6 +1,7 @@
 #include "ui/windows/project/ProjectTemplates.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/UiBindExtensions.h"
 #include "ui/windows/dialogs/DialogParts.h"
 #include "ui/windows/project/ConsentWindow.h"
@@ -19,6 +20,10 @@ void BuildConsent(SceneObject& root) {
   view.body = &Body(root, {480, 330});
   SceneObject& body = view.body->sceneObject();
   PortraitSized(body);
+  // The question is asked over the splash: on a portrait screen its larger panel stands a little
+  // lower, so the game's name on the logo above it stays in sight.
+  const auto& screen = root.engine().screen();
+  if (screen.height() > screen.width()) Engine::Ui::RectTransform::Of(body).anchoredPosition({0, -110});
   Label(body, "Title", "YOUR PRIVACY", {0, 115}, {440, 50}, 32, Colors::Frame, true);
   Label(body, "Line1", "May the ads you see be chosen", {0, 50}, {460, 36}, 22);
   Label(body, "Line2", "for you from what you play?", {0, 15}, {460, 36}, 22);
