@@ -126,18 +126,16 @@ struct CopyPart {
 // every edge of the screen (so it covers both orientations): two temporaries of 26 MB a frame. The
 // picture is cut to the whole texels that cover the output and the destination to exactly those
 // texels, so every drawn pixel still samples the picture where it did.
-CopyPart PartInOutput(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& to, const SDL_FRect& box, double angle, bool flip) {
+CopyPart PartInOutput(const SDL_Point& output, SDL_Texture* texture, const SDL_FRect& to, const SDL_FRect& box, double angle, bool flip) {
     int textureWidth = 0;
     int textureHeight = 0;
-    int outputWidth = 0;
-    int outputHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const CopyPart whole{{0, 0, textureWidth, textureHeight}, to};
-    if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0 || textureWidth <= 0 || textureHeight <= 0) return whole;
+    if (output.x <= 0 || output.y <= 0 || textureWidth <= 0 || textureHeight <= 0) return whole;
     const float left = std::max(box.x, 0.0f);
     const float top = std::max(box.y, 0.0f);
-    const float right = std::min(box.x + box.w, static_cast<float>(outputWidth));
-    const float bottom = std::min(box.y + box.h, static_cast<float>(outputHeight));
+    const float right = std::min(box.x + box.w, static_cast<float>(output.x));
+    const float bottom = std::min(box.y + box.h, static_cast<float>(output.y));
     if (left <= box.x && top <= box.y && right >= box.x + box.w && bottom >= box.y + box.h) return whole;
     if (left >= right || top >= bottom) return {{0, 0, 0, 0}, to};
     // The seen part of the screen, turned back about the centre into the unturned destination: a
@@ -181,7 +179,8 @@ CopyPart PartInOutput(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FR
 // A quad that lands on the screen as an upright rectangle, its picture turned by a multiple of a
 // quarter turn (the table's cards and places at rest), drawn as a copy: on the CPU renderer a copy
 // is a blit, many times cheaper than the two triangles of the general path.
-bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SceneQuad& quad, const SDL_Color& color, const SDL_Rect& viewport) {
+bool DrawAsCopy(SDL_Renderer* renderer, const SDL_Point& output, SDL_Texture* texture, const SceneQuad& quad, const SDL_Color& color,
+                const SDL_Rect& viewport) {
     const auto& c = quad.corners;
     const bool upright = quad.texCoords[0].x == 0.0f;
     // The picture's u runs along local x (corner 0 to 1, or back for the mirrored coordinates), its v
@@ -215,7 +214,7 @@ bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SceneQuad& q
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const CopyPart part = PartInOutput(renderer, texture, to, box, angle, flip);
+    const CopyPart part = PartInOutput(output, texture, to, box, angle, flip);
     if (part.src.w <= 0 || part.src.h <= 0) return true;  // wholly off the screen
     const SDL_FPoint centre{cx - part.dst.x, cy - part.dst.y};
     SDL_RenderCopyExF(renderer, texture, &part.src, &part.dst, angle, &centre, flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -227,11 +226,14 @@ bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SceneQuad& q
 void SceneRenderer::Draw(SDL_Renderer* renderer, const std::vector<SceneQuad>& quads, TextureStore& textures, const SDL_Rect& viewport) {
     static constexpr std::array<int, 6> Indices = {0, 1, 2, 0, 2, 3};
     const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // The output's size in pixels, once a frame: the copies are cut to it. Unknown, they are drawn whole.
+    SDL_Point output{0, 0};
+    if (SDL_GetRendererOutputSize(renderer, &output.x, &output.y) != 0) output = {0, 0};
     for (const SceneQuad& quad : quads) {
         SDL_Texture* texture = quad.texture.empty() ? nullptr : textures.Get(quad.texture, quad.drawnWidth, quad.drawnHeight);
         const SDL_Color color{channel(quad.color.r), channel(quad.color.g), channel(quad.color.b), channel(quad.color.a)};
         if (color.a == 0) continue;
-        if (DrawAsCopy(renderer, texture, quad, color, viewport)) continue;
+        if (DrawAsCopy(renderer, output, texture, quad, color, viewport)) continue;
         std::array<SDL_Vertex, 4> vertices{};
         for (std::size_t i = 0; i < 4; ++i)
             vertices[i] = {{quad.corners[i].x + static_cast<float>(viewport.x), quad.corners[i].y + static_cast<float>(viewport.y)},

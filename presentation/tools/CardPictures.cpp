@@ -34,6 +34,18 @@ void Over(std::uint8_t* p, Rgba c, float coverage) {
   p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0F));
 }
 
+// Lays colour over every pixel by the share of it the shape covers, given by coverage(px, py) at
+// the pixel's centre.
+template <typename Coverage>
+void Paint(Image& image, Rgba colour, Coverage coverage) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const float share = coverage(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+      if (share > 0.0F) Over(image.At(x, y), colour, share);
+    }
+  }
+}
+
 // Signed distance from (x, y) to a rounded rectangle (negative inside).
 float RoundedRectDistance(float x, float y, float x0, float y0, float x1, float y1, float radius) {
   const float cx = (x0 + x1) / 2.0F;
@@ -48,23 +60,17 @@ float RoundedRectDistance(float x, float y, float x0, float y0, float x1, float 
 
 // Fills (stroke 0) or outlines a rounded rectangle, anti-aliased.
 void RoundedRect(Image& image, float x0, float y0, float x1, float y1, float radius, Rgba colour, float stroke = 0.0F) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, x0, y0, x1, y1, radius);
-      const float coverage = stroke <= 0.0F ? Clamp01(0.5F - d) : Clamp01(0.5F - (std::abs(d + stroke / 2.0F) - stroke / 2.0F));
-      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
-    }
-  }
+  Paint(image, colour, [&](float px, float py) {
+    const float d = RoundedRectDistance(px, py, x0, y0, x1, y1, radius);
+    return stroke <= 0.0F ? Clamp01(0.5F - d) : Clamp01(0.5F - (std::abs(d + stroke / 2.0F) - stroke / 2.0F));
+  });
 }
 
 void Ring(Image& image, float cx, float cy, float radius, float stroke, Rgba colour) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5F - cx, static_cast<float>(y) + 0.5F - cy) - radius;
-      const float coverage = Clamp01(0.5F - (std::abs(d) - stroke / 2.0F));
-      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
-    }
-  }
+  Paint(image, colour, [&](float px, float py) {
+    const float d = std::hypot(px - cx, py - cy) - radius;
+    return Clamp01(0.5F - (std::abs(d) - stroke / 2.0F));
+  });
 }
 
 // A repeatable noise in [0, 1) for a pixel, so that the same build paints the same pictures.
@@ -90,13 +96,9 @@ float SegmentDistance(float x, float y, float x0, float y0, float x1, float y1) 
 
 // A stroke with round ends, anti-aliased.
 void Segment(Image& image, float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const float d = SegmentDistance(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F, x0, y0, x1, y1);
-      const float coverage = Clamp01(0.5F - (d - thickness / 2.0F));
-      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
-    }
-  }
+  Paint(image, colour, [&](float px, float py) {
+    return Clamp01(0.5F - (SegmentDistance(px, py, x0, y0, x1, y1) - thickness / 2.0F));
+  });
 }
 
 // A filled triangle, anti-aliased along its edges.
@@ -107,15 +109,9 @@ void Triangle(Image& image, float ax, float ay, float bx, float by, float cx, fl
     const float length = std::hypot(x1 - x0, y1 - y0);
     return sign * ((x1 - x0) * (py - y0) - (y1 - y0) * (px - x0)) / length;
   };
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const float px = static_cast<float>(x) + 0.5F;
-      const float py = static_cast<float>(y) + 0.5F;
-      const float inside = std::min({edge(px, py, ax, ay, bx, by), edge(px, py, bx, by, cx, cy), edge(px, py, cx, cy, ax, ay)});
-      const float coverage = Clamp01(inside + 0.5F);
-      if (coverage > 0.0F) Over(image.At(x, y), colour, coverage);
-    }
-  }
+  Paint(image, colour, [&](float px, float py) {
+    return Clamp01(std::min({edge(px, py, ax, ay, bx, by), edge(px, py, bx, by, cx, cy), edge(px, py, cx, cy, ax, ay)}) + 0.5F);
+  });
 }
 
 // A stroke from (x0, y0) to (x1, y1) ending in an arrowhead at (x1, y1).
@@ -482,13 +478,7 @@ Image Painter::MenuIcon(Icon icon, int size) {
       break;
     case Icon::Hint:
       // A light bulb.
-      for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-          const float d = std::hypot(static_cast<float>(x) + 0.5F - 64.0F * u, static_cast<float>(y) + 0.5F - 50.0F * u) - 34.0F * u;
-          const float coverage = Clamp01(0.5F - d);
-          if (coverage > 0.0F) Over(image.At(x, y), gold, coverage);
-        }
-      }
+      Paint(image, gold, [&](float px, float py) { return Clamp01(0.5F - (std::hypot(px - 64.0F * u, py - 50.0F * u) - 34.0F * u)); });
       Ring(image, 64.0F * u, 50.0F * u, 34.0F * u, 7.0F * u, ink);
       RoundedRect(image, 46.0F * u, 82.0F * u, 82.0F * u, 104.0F * u, 5.0F * u, ink);
       Segment(image, 52.0F * u, 114.0F * u, 76.0F * u, 114.0F * u, 8.0F * u, ink);
